@@ -1,0 +1,103 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Registry.h"
+
+namespace engine {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+double RoundTime(double t) { return std::round(t * 1e6) / 1e6; }
+
+std::string DefaultAssets() {
+    // Next to the binary first (an installed copy), then the source tree it was built from.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside / "scenes", ec)) return beside.string();
+    }
+    return SHOUTY_ASSETS_DIR;
+}
+
+int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
+    Clock& clock = engine.GetClock();
+    // A level may stop the clock; the wall of unscaled time keeps such a run finite.
+    const double unscaledCap = opts.maxTime * 20;
+    while (clock.Time() + 1e-9 < opts.maxTime && clock.UnscaledTime() < unscaledCap) {
+        engine.Frame(kHeadlessFrame);
+        if (hooks.stop && hooks.stop(engine)) break;
+    }
+    nlohmann::json report;
+    report["scenes"] = engine.Scenes().History();
+    report["time"] = RoundTime(clock.Time());
+    if (hooks.report) hooks.report(engine, report);
+    std::cout << report.dump() << std::endl;
+    return 0;
+}
+
+}  // namespace
+
+std::string ResolveDataDir(const std::string& dir) {
+    std::string d = dir;
+    if (d.empty()) {
+        char* p = SDL_GetPrefPath("Shouty", "Shouty");
+        if (p) {
+            d = p;
+            SDL_free(p);
+            while (d.size() > 1 && d.back() == '/') d.pop_back();
+        }
+    }
+    if (!d.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(d, ec);
+    }
+    return d;
+}
+
+int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
+    Options opts;
+    if (auto err = Options::Parse(args, opts)) {
+        std::cerr << "shouty: " << *err << "\n\n" << Options::Usage();
+        return 2;
+    }
+    if (opts.help) {
+        std::cout << Options::Usage();
+        return 0;
+    }
+    if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
+        Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
+
+    Random::Seed(opts.seed);
+    EngineConfig cfg;
+    cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
+    cfg.dataDir = ResolveDataDir(opts.dataDir);
+    Engine engine(cfg);
+    if (hooks.registerTypes) hooks.registerTypes(engine.Types());
+    if (hooks.start) hooks.start(engine, opts);
+
+    const std::string first = opts.scene.empty() ? hooks.firstScene : opts.scene;
+    if (!engine.LoadSceneNow(first)) {
+        std::cerr << "shouty: can't start: scene " << first << " did not load (see the log above)\n";
+        return 1;
+    }
+    if (!opts.headless) {
+        Log::Write("this build has no window yet; running headless");
+    }
+    int rc = RunHeadless(engine, opts, hooks);
+    Log::CloseFile();
+    return rc;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/Options.h"
+
+namespace engine {
+
+class Engine;
+class Registry;
+
+// What the game plugs into the app: its types, its first scene and its say in a headless run.
+struct GameHooks {
+    std::string firstScene = "Game";
+    std::function<void(Registry&)> registerTypes;
+    // After the engine exists, before the first scene loads.
+    std::function<void(Engine&, const Options&)> start;
+    // Headless: add the game's fields to the final JSON line.
+    std::function<void(Engine&, nlohmann::json&)> report;
+    // Headless: true ends the run (checked after every frame).
+    std::function<bool(Engine&)> stop;
+};
+
+// The whole program: parses the command line, sets up the engine and runs the window or the headless
+// loop. Returns the process exit status.
+int RunApp(const std::vector<std::string>& args, const GameHooks& hooks);
+
+// The data folder: `dir` if given, else SDL's per-user folder for the game. Created if missing.
+std::string ResolveDataDir(const std::string& dir);
+
+}  // namespace engine

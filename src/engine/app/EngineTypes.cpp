@@ -1,0 +1,8 @@
+#include "engine/io/Registry.h"
+
+namespace engine {
+
+// Every engine module adds its components here.
+void RegisterEngineTypes(Registry& reg) { (void)reg; }
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Everything the command line can say. Parsed strictly: an unknown option or a bad value is an error.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string scene;  // empty: the game's first scene
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    double maxTime = 600;
+    std::string dataDir;
+    std::string assets;
+    std::string logFile;
+
+    static std::string Usage();
+    // Fills `out` or returns the error text.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/io/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Resources::Resources(std::string root) : root_(std::move(root)) {}
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                            c == '-' || c == '.';
+            if (!ok) return false;
+        }
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string Resources::ScenePath(std::string_view name) const {
+    return root_ + "/scenes/" + std::string(name) + ".json";
+}
+
+std::string Resources::PrefabPath(std::string_view path) const {
+    return root_ + "/prefabs/" + std::string(path) + ".json";
+}
+
+std::optional<std::string> Resources::FindFile(std::string_view dir, std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) const {
+    if (!IsSafePath(path)) return std::nullopt;
+    std::error_code ec;
+    for (auto ext : extensions) {
+        std::string f = root_ + "/" + std::string(dir) + "/" + std::string(path) + std::string(ext);
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    return std::nullopt;
+}
+
+const nlohmann::json* Resources::Json(const std::string& file, std::string& err) {
+    if (auto it = json_.find(file); it != json_.end()) return it->second.get();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err = "missing file " + file;
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.what() carries the line and column of the fault.
+        err = file + ": bad JSON: " + e.what();
+        return nullptr;
+    }
+    auto owned = std::make_unique<nlohmann::json>(std::move(j));
+    const nlohmann::json* raw = owned.get();
+    json_.emplace(file, std::move(owned));
+    return raw;
+}
+
+}  // namespace engine

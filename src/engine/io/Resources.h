@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The packaged assets under one root: scenes/NAME.json, prefabs/PATH.json, art/PATH.svg|png,
+// sound/NAME.wav. Resource paths come from scene data and code; one that tries to leave the root
+// ("..", an absolute path) is refused.
+class Resources {
+public:
+    explicit Resources(std::string root);
+
+    const std::string& Root() const { return root_; }
+    // A resource path is plain: letters, digits and "_-." in parts separated by "/", no "..".
+    static bool IsSafePath(std::string_view path);
+
+    std::string ScenePath(std::string_view name) const;
+    std::string PrefabPath(std::string_view path) const;
+    // First existing file of root/dir/path + each extension, or nothing.
+    std::optional<std::string> FindFile(std::string_view dir, std::string_view path,
+                                        std::initializer_list<std::string_view> extensions) const;
+
+    // Parsed JSON of a file, cached for the run. Null with `err` set when missing or broken.
+    const nlohmann::json* Json(const std::string& file, std::string& err);
+    void ClearCache() { json_.clear(); }
+
+private:
+    std::string root_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
+};
+
+}  // namespace engine

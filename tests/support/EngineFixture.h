@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Registry.h"
+#include "engine/io/SceneLoader.h"
+
+namespace testing_support {
+
+inline std::string FixtureAssets() { return std::string(SHOUTY_FIXTURES) + "/assets"; }
+
+// A fresh temporary folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        auto base = std::filesystem::temp_directory_path() / "shouty-test";
+        std::filesystem::create_directories(base);
+        std::string tmpl = (base / "XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        path_ = mkdtemp(buf.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Collects log lines while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = engine::Log::AddListener([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    ~LogCapture() { engine::Log::RemoveListener(id_); }
+    bool Has(std::string_view needle) const {
+        for (const auto& l : lines)
+            if (l.find(needle) != std::string::npos) return true;
+        return false;
+    }
+    int Count(std::string_view exact) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == exact;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+// An engine over the fixture assets with an empty live scene, stepped at 60 frames per second.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::EngineConfig cfg;
+        cfg.assetsRoot = FixtureAssets();
+        cfg.dataDir = data.path();
+        eng = std::make_unique<engine::Engine>(cfg);
+        RegisterTypes(eng->Types());
+    }
+    void TearDown() override { eng.reset(); }
+    virtual void RegisterTypes(engine::Registry&) {}
+
+    // Loads a fixture scene ("scenes/NAME.json").
+    bool Load(const std::string& name) { return eng->LoadSceneNow(name); }
+    // An empty scene to build in code.
+    engine::Scene& Blank() {
+        if (!eng->ActiveScene()) EXPECT_TRUE(Load("Empty"));
+        return *eng->ActiveScene();
+    }
+    engine::Scene& scene() { return *eng->ActiveScene(); }
+    // Steps whole frames of 1/60 s until `seconds` of unscaled time have passed.
+    void Step(double seconds) {
+        int frames = static_cast<int>(std::lround(seconds * 60.0));
+        for (int i = 0; i < frames; ++i) eng->Frame(1.0 / 60.0);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng->Frame(1.0 / 60.0);
+    }
+    double Now() { return eng->GetClock().Time(); }
+
+    TempDir data;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace testing_support
