@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterGameTypes(engine::Registry& reg) { (void)reg; }
+void RegisterGameTypes(engine::Registry& reg) {
+    (void)reg;
+}
 
 }  // namespace game

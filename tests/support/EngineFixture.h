@@ -17,7 +17,9 @@
 
 namespace testing_support {
 
-inline std::string FixtureAssets() { return std::string(SHOUTY_FIXTURES) + "/assets"; }
+inline std::string FixtureAssets() {
+    return std::string(SHOUTY_FIXTURES) + "/assets";
+}
 
 // A fresh temporary folder, removed at the end of the test.
 class TempDir {
@@ -80,7 +82,9 @@ protected:
     bool Load(const std::string& name) { return eng->LoadSceneNow(name); }
     // An empty scene to build in code.
     engine::Scene& Blank() {
-        if (!eng->ActiveScene()) EXPECT_TRUE(Load("Empty"));
+        if (!eng->ActiveScene()) {
+            EXPECT_TRUE(Load("Empty"));
+        }
         return *eng->ActiveScene();
     }
     engine::Scene& scene() { return *eng->ActiveScene(); }

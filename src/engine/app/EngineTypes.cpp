@@ -3,6 +3,8 @@
 namespace engine {
 
 // Every engine module adds its components here.
-void RegisterEngineTypes(Registry& reg) { (void)reg; }
+void RegisterEngineTypes(Registry& reg) {
+    (void)reg;
+}
 
 }  // namespace engine

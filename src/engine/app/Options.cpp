@@ -23,22 +23,34 @@ std::optional<std::string> ReadDouble(const std::string& v, double& out) {
 
 const std::map<std::string, Spec>& Table() {
     static const std::map<std::string, Spec> t = {
-        {"--help", {nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return std::nullopt; }}},
+        {"--help",
+         {nullptr, "show this text",
+          [](Options& o, const std::string&) {
+              o.help = true;
+              return std::nullopt;
+          }}},
         {"--headless",
          {nullptr, "no window: step the game as fast as possible and print one JSON line at the end",
-          [](Options& o, const std::string&) { o.headless = true; return std::nullopt; }}},
-        {"--scene", {"NAME", "start at this scene", [](Options& o, const std::string& v) -> std::optional<std::string> {
-                         if (v.empty()) return "empty scene name";
-                         o.scene = v;
-                         return std::nullopt;
-                     }}},
-        {"--seed", {"N", "seed of the random source", [](Options& o, const std::string& v) -> std::optional<std::string> {
-                        const char* end = v.data() + v.size();
-                        auto [p, ec] = std::from_chars(v.data(), end, o.seed);
-                        if (ec != std::errc() || p != end) return "expected a whole number, got \"" + v + "\"";
-                        o.seedGiven = true;
-                        return std::nullopt;
-                    }}},
+          [](Options& o, const std::string&) {
+              o.headless = true;
+              return std::nullopt;
+          }}},
+        {"--scene",
+         {"NAME", "start at this scene",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              if (v.empty()) return "empty scene name";
+              o.scene = v;
+              return std::nullopt;
+          }}},
+        {"--seed",
+         {"N", "seed of the random source",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              const char* end = v.data() + v.size();
+              auto [p, ec] = std::from_chars(v.data(), end, o.seed);
+              if (ec != std::errc() || p != end) return "expected a whole number, got \"" + v + "\"";
+              o.seedGiven = true;
+              return std::nullopt;
+          }}},
         {"--max-time",
          {"S", "headless: stop after S game seconds (default 600)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -46,18 +58,24 @@ const std::map<std::string, Spec>& Table() {
               if (o.maxTime <= 0) return "must be above 0";
               return std::nullopt;
           }}},
-        {"--data-dir", {"DIR", "where records and drawings live", [](Options& o, const std::string& v) {
-                            o.dataDir = v;
-                            return std::nullopt;
-                        }}},
-        {"--assets", {"DIR", "read scenes, prefabs, art and sounds from DIR", [](Options& o, const std::string& v) {
-                          o.assets = v;
-                          return std::nullopt;
-                      }}},
-        {"--log", {"FILE", "also write the log to FILE", [](Options& o, const std::string& v) {
-                       o.logFile = v;
-                       return std::nullopt;
-                   }}},
+        {"--data-dir",
+         {"DIR", "where records and drawings live",
+          [](Options& o, const std::string& v) {
+              o.dataDir = v;
+              return std::nullopt;
+          }}},
+        {"--assets",
+         {"DIR", "read scenes, prefabs, art and sounds from DIR",
+          [](Options& o, const std::string& v) {
+              o.assets = v;
+              return std::nullopt;
+          }}},
+        {"--log",
+         {"FILE", "also write the log to FILE",
+          [](Options& o, const std::string& v) {
+              o.logFile = v;
+              return std::nullopt;
+          }}},
     };
     return t;
 }

@@ -46,6 +46,8 @@ void Behaviour::LiveChanged(bool live, bool byHierarchy) {
     }
 }
 
-void Behaviour::Dying() { StopAllRoutines(); }
+void Behaviour::Dying() {
+    StopAllRoutines();
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Scene* Component::scene() const { return node_ ? node_->GetScene() : nullptr; }
+Scene* Component::scene() const {
+    return node_ ? node_->GetScene() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -14,7 +14,9 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -44,7 +46,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Scene* Engine::ActiveScene() const { return scenes_->Active(); }
+Scene* Engine::ActiveScene() const {
+    return scenes_->Active();
+}
 
 void Engine::Frame(double unscaledDt) {
     for (EngineService* s : serviceOrder_) s->BeginFrame(*this);
@@ -78,7 +82,9 @@ void Engine::Frame(double unscaledDt) {
     scenes_->ProcessPending();
 }
 
-bool Engine::LoadSceneNow(const std::string& name) { return scenes_->LoadNow(name); }
+bool Engine::LoadSceneNow(const std::string& name) {
+    return scenes_->LoadNow(name);
+}
 
 void Engine::NotifySceneLoaded(Scene& s) {
     for (EngineService* svc : serviceOrder_) svc->SceneLoaded(*this, s);

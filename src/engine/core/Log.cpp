@@ -45,7 +45,9 @@ void Log::CloseFile() {
     State().file = nullptr;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 int Log::AddListener(std::function<void(std::string_view)> fn) {
     int id = State().nextId++;
@@ -53,6 +55,8 @@ int Log::AddListener(std::function<void(std::string_view)> fn) {
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 }  // namespace engine

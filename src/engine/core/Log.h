@@ -32,6 +32,8 @@ public:
 };
 
 // Python-like bool text as the game's log lines print it ("True"/"False").
-inline const char* BoolText(bool b) { return b ? "True" : "False"; }
+inline const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace engine

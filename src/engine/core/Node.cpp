@@ -30,9 +30,9 @@ void Node::SetActive(bool active) {
     if (parentActive && scene_ && scene_->IsLive()) ActivateComponents(active);
 }
 
-void Node::ActivateComponents(bool active) {
-    // Only the parts of the subtree whose own flag is on change state.
-    if (!activeSelf_) return;
+void Node::ActivateComponents(bool active, bool root) {
+    // Below the node that changed, only the parts whose own flag is on change state.
+    if (!root && !activeSelf_) return;
     // Copy: handlers may add components or children while we walk.
     auto comps = components_;
     for (auto& c : comps) {
@@ -47,11 +47,13 @@ void Node::ActivateComponents(bool active) {
     auto kids = children_;
     for (auto& ch : kids) {
         if (ch->parent_ != this) continue;
-        ch->ActivateComponents(active);
+        ch->ActivateComponents(active, false);
     }
 }
 
-Node* Node::Parent() const { return (parent_ && parent_->isSceneRoot_) ? nullptr : parent_; }
+Node* Node::Parent() const {
+    return (parent_ && parent_->isSceneRoot_) ? nullptr : parent_;
+}
 
 Node* Node::Child(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -179,7 +181,8 @@ Affine Node::LocalToWorld() const {
 }
 
 Vec3 Node::Position() const {
-    Vec2 xy = parent_ && !parent_->isSceneRoot_ ? parent_->LocalToWorld().Apply(localPos_.xy()) : localPos_.xy();
+    Vec2 xy =
+        parent_ && !parent_->isSceneRoot_ ? parent_->LocalToWorld().Apply(localPos_.xy()) : localPos_.xy();
     float z = localPos_.z;
     for (const Node* n = Parent(); n; n = n->Parent()) z += n->localPos_.z;
     return {xy, z};
@@ -223,7 +226,8 @@ void Node::Translate(Vec2 delta, Space space) {
     }
     // Along our own axes: the rotation turns the step; scale does not stretch it.
     const float r = Rotation() * kDeg2Rad;
-    const Vec2 world{delta.x * std::cos(r) - delta.y * std::sin(r), delta.x * std::sin(r) + delta.y * std::cos(r)};
+    const Vec2 world{delta.x * std::cos(r) - delta.y * std::sin(r),
+                     delta.x * std::sin(r) + delta.y * std::cos(r)};
     Translate(world, Space::World);
 }
 
@@ -238,8 +242,7 @@ Component* Node::AddComponent(std::shared_ptr<Component> c) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (scene_)
-        scene_->QueueDestroy(this);
+    if (scene_) scene_->QueueDestroy(this);
 }
 
 void Node::EraseComponent(const Component* c) {

@@ -142,7 +142,7 @@ public:
     void SetSceneRecursive(Scene* s);
     void MarkSceneRoot() { isSceneRoot_ = true; }
     void SetActiveSilently(bool a) { activeSelf_ = a; }
-    void ActivateComponents(bool active);  // lifecycle for this subtree (only active parts)
+    void ActivateComponents(bool active, bool root = true);  // lifecycle for this subtree
     void DestroyImmediateComponents();
     void EraseComponent(const Component* c);
 

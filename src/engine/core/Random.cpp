@@ -5,7 +5,9 @@ namespace {
 uint64_t g_state = 0x9E3779B97F4A7C15ull;
 }
 
-void Random::Seed(uint64_t seed) { g_state = seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
+void Random::Seed(uint64_t seed) {
+    g_state = seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+}
 
 // splitmix64: small, fast, and good enough for game draws.
 uint64_t Random::Next() {
@@ -26,6 +28,8 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Float(float min, float max) { return min + (max - min) * Value(); }
+float Random::Float(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -25,10 +25,12 @@ Node* Scene::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     const size_t slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     // Depth-first in tree order: the first node whose name matches and under which the rest of the path is.
     std::vector<const Node*> stack;
-    for (auto it = root_->Children().rbegin(); it != root_->Children().rend(); ++it) stack.push_back(it->get());
+    for (auto it = root_->Children().rbegin(); it != root_->Children().rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         const Node* n = stack.back();
         stack.pop_back();
@@ -45,7 +47,8 @@ Node* Scene::Find(std::string_view nameOrPath) const {
 std::vector<Node*> Scene::FindAllWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<Node*> out;
     std::vector<Node*> stack;
-    for (auto it = root_->Children().rbegin(); it != root_->Children().rend(); ++it) stack.push_back(it->get());
+    for (auto it = root_->Children().rbegin(); it != root_->Children().rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
@@ -119,7 +122,7 @@ void Scene::Activate() {
     live_ = true;
     auto tops = root_->Children();
     for (auto& n : tops)
-        if (n->RawParent() == root_.get()) n->ActivateComponents(true);
+        if (n->RawParent() == root_.get() && n->ActiveSelf()) n->ActivateComponents(true);
 }
 
 void Scene::RegisterLive(Behaviour* b) {
@@ -190,9 +193,13 @@ void Scene::BroadcastFocus(bool focused) {
     ForEachLive([focused](Behaviour& b) { b.OnAppFocus(focused); });
 }
 
-void Scene::QueueDestroy(Node* n) { destroyQueue_.push_back(NodeRef(n)); }
+void Scene::QueueDestroy(Node* n) {
+    destroyQueue_.push_back(NodeRef(n));
+}
 
-void Scene::QueueComponentRemoval(Component* c) { removeQueue_.push_back(c->weak_from_this()); }
+void Scene::QueueComponentRemoval(Component* c) {
+    removeQueue_.push_back(c->weak_from_this());
+}
 
 void Scene::EndOfFrame() {
     // Destroy handlers may destroy more; keep going until the queues are empty.

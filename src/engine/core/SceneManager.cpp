@@ -10,14 +10,18 @@ namespace engine {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 
-SceneManager::~SceneManager() { UnloadActive(); }
+SceneManager::~SceneManager() {
+    UnloadActive();
+}
 
 const std::string& SceneManager::ActiveName() const {
     static const std::string none;
     return active_ ? active_->Name() : none;
 }
 
-void SceneManager::Request(std::string name) { pending_ = std::move(name); }
+void SceneManager::Request(std::string name) {
+    pending_ = std::move(name);
+}
 
 void SceneManager::ProcessPending() {
     if (pending_.empty()) return;

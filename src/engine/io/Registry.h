@@ -61,7 +61,8 @@ template <>
 struct FieldCodec<int> {
     static bool Read(const Json& j, int& out, FieldContext&, std::string& err) {
         if (!j.is_number_integer()) {
-            if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
+            if (j.is_number_float() &&
+                j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
                 out = static_cast<int>(j.get<double>());
                 return true;
             }
@@ -127,7 +128,9 @@ bool ParseHtmlColor(std::string_view text, Color& out);
 
 template <>
 struct FieldCodec<Color> {
-    static bool Read(const Json& j, Color& out, FieldContext&, std::string& err) { return ParseColor(j, out, err); }
+    static bool Read(const Json& j, Color& out, FieldContext&, std::string& err) {
+        return ParseColor(j, out, err);
+    }
 };
 
 template <class E>
@@ -143,7 +146,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 for (const auto& [name, value] : EnumNames<E>::values)
                     if (s == name) return out = value, true;
                 std::string known;
-                for (const auto& [name, value] : EnumNames<E>::values) known += std::string(known.empty() ? "" : ", ") + name;
+                for (const auto& [name, value] : EnumNames<E>::values)
+                    known += std::string(known.empty() ? "" : ", ") + name;
                 return err = "unknown value \"" + s + "\" (one of " + known + ")", false;
             }
         }
@@ -157,7 +161,8 @@ struct FieldCodec<std::vector<T>> {
         if (!j.is_array()) return err = "expected a list, got " + JsonKind(j), false;
         std::vector<T> v(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<T>::Read(j[i], v[i], ctx, err)) return err = "item " + std::to_string(i) + ": " + err, false;
+            if (!FieldCodec<T>::Read(j[i], v[i], ctx, err))
+                return err = "item " + std::to_string(i) + ": " + err, false;
         }
         out = std::move(v);
         return true;
@@ -234,10 +239,10 @@ public:
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or a base of it");
-        info_.fields.push_back({std::move(name), [member](Component& c, const Json& j, FieldContext& ctx,
-                                                           std::string& err) {
-                                    return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx, err);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), [member](Component& c, const Json& j, FieldContext& ctx, std::string& err) {
+                 return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx, err);
+             }});
         return *this;
     }
 

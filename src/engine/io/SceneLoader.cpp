@@ -14,11 +14,13 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxPrefabDepth = 16;
-const std::set<std::string, std::less<>> kNodeKeys = {"name",     "tag",      "layer",     "active",  "position",
-                                                      "rotation", "scale",    "components", "children", "prefab",
-                                                      "overrides", "comment", "__from"};
+const std::set<std::string, std::less<>> kNodeKeys = {
+    "name",       "tag",      "layer",  "active",    "position", "rotation", "scale",
+    "components", "children", "prefab", "overrides", "comment",  "__from"};
 
-std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
+std::string Join(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+}
 
 std::string NameOf(const json& j) {
     if (j.is_object()) {
@@ -35,7 +37,8 @@ struct SceneLoader::Ctx {
     std::string err;
 };
 
-SceneLoader::SceneLoader(Registry& registry, Resources& resources) : registry_(registry), resources_(resources) {}
+SceneLoader::SceneLoader(Registry& registry, Resources& resources)
+    : registry_(registry), resources_(resources) {}
 
 bool SceneLoader::MergeComponents(json& base, const json& over, const std::string& path, std::string& err) {
     if (!over.is_array()) return err = "node " + path + ": \"components\" must be a list", false;
@@ -45,7 +48,9 @@ bool SceneLoader::MergeComponents(json& base, const json& over, const std::strin
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             return err = "node " + path + ": a component needs a \"type\"", false;
         const TypeInfo* t = registry_.Find(c["type"].get<std::string>());
-        if (!t) return err = "node " + path + ": unknown component type \"" + c["type"].get<std::string>() + "\"", false;
+        if (!t)
+            return err = "node " + path + ": unknown component type \"" + c["type"].get<std::string>() + "\"",
+                   false;
         bool merged = false;
         for (auto& m : mine) {
             const TypeInfo* mt = m.is_object() && m.contains("type") && m["type"].is_string()
@@ -75,7 +80,8 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
             if (!base.contains("children")) base["children"] = json::array();
             for (const auto& ch : it.value()) base["children"].push_back(ch);
         } else if (k == "overrides") {
-            if (!it.value().is_object()) return err = "node " + path + ": \"overrides\" must be an object", false;
+            if (!it.value().is_object())
+                return err = "node " + path + ": \"overrides\" must be an object", false;
             for (auto o = it.value().begin(); o != it.value().end(); ++o) {
                 // Walk the expanded prefab by child names.
                 json* target = &base;
@@ -91,7 +97,8 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
                                 break;
                             }
                     if (!next)
-                        return err = "node " + path + ": override \"" + o.key() + "\" names no node of the prefab",
+                        return err = "node " + path + ": override \"" + o.key() +
+                                     "\" names no node of the prefab",
                                false;
                     target = next;
                     rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
@@ -107,7 +114,8 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
 
 bool SceneLoader::Expand(const json& in, json& out, const std::string& path, int depth, std::string& err) {
     if (!in.is_object()) return err = "node " + path + ": expected an object, got " + JsonKind(in), false;
-    if (depth > kMaxPrefabDepth) return err = "node " + path + ": prefabs nest too deep (a prefab inside itself?)", false;
+    if (depth > kMaxPrefabDepth)
+        return err = "node " + path + ": prefabs nest too deep (a prefab inside itself?)", false;
     if (auto p = in.find("prefab"); p != in.end()) {
         if (!p->is_string() || !Resources::IsSafePath(p->get<std::string>()))
             return err = "node " + path + ": bad prefab path", false;
@@ -151,7 +159,8 @@ bool SceneLoader::ReadComponent(Node& node, const json& c, const std::string& pa
         ctx.err = "node " + path + ": " + m;
         return false;
     };
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return fail("a component needs a \"type\"");
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        return fail("a component needs a \"type\"");
     const std::string type = c["type"].get<std::string>();
     const TypeInfo* t = registry_.Find(type);
     if (!t) return fail("unknown component type \"" + type + "\"");
@@ -180,7 +189,8 @@ bool SceneLoader::ReadComponent(Node& node, const json& c, const std::string& pa
     return true;
 }
 
-std::shared_ptr<Node> SceneLoader::Build(const json& j, Node* parent, const std::string& parentPath, Ctx& ctx) {
+std::shared_ptr<Node> SceneLoader::Build(const json& j, Node* parent, const std::string& parentPath,
+                                         Ctx& ctx) {
     const std::string path = Join(parentPath, NameOf(j));
     auto fail = [&](const std::string& m) -> std::shared_ptr<Node> {
         ctx.err = "node " + path + ": " + m;

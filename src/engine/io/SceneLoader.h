@@ -40,9 +40,11 @@ public:
 
 private:
     struct Ctx;
-    bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& path, int depth, std::string& err);
+    bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& path, int depth,
+                std::string& err);
     bool Merge(nlohmann::json& base, const nlohmann::json& over, const std::string& path, std::string& err);
-    bool MergeComponents(nlohmann::json& base, const nlohmann::json& over, const std::string& path, std::string& err);
+    bool MergeComponents(nlohmann::json& base, const nlohmann::json& over, const std::string& path,
+                         std::string& err);
     std::shared_ptr<Node> Build(const nlohmann::json& j, Node* parent, const std::string& path, Ctx& ctx);
     bool ReadComponent(Node& node, const nlohmann::json& c, const std::string& path, Ctx& ctx);
     Node* Place(Scene& scene, std::shared_ptr<Node> tree, Node* parent, Ctx& ctx, std::string& err);

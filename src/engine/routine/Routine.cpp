@@ -40,9 +40,13 @@ void Wait::await_suspend(Routine::Handle h) const {
     t->wakeTime = t->clock->Time() + seconds;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { TaskOf(h)->Suspend(h, WakeKind::Frame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    TaskOf(h)->Suspend(h, WakeKind::Frame);
+}
 
-void NextFixedStep::await_suspend(Routine::Handle h) const { TaskOf(h)->Suspend(h, WakeKind::Fixed); }
+void NextFixedStep::await_suspend(Routine::Handle h) const {
+    TaskOf(h)->Suspend(h, WakeKind::Fixed);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     RoutineTask* t = TaskOf(h);
@@ -50,7 +54,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     t->predicate = std::move(condition);
 }
 
-RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    tasks_.clear();
+}
 
 bool RoutineScheduler::Start(Behaviour* owner, std::string name, Routine routine) {
     if (!routine.Valid()) return false;
@@ -105,10 +111,18 @@ void RoutineScheduler::Tick() {
         if (t.stopped || t.running || t.root.Done() || t.suspendFrame >= frame) continue;
         bool due = false;
         switch (t.wake) {
-            case WakeKind::Time: due = now + kTimeSlack >= t.wakeTime; break;
-            case WakeKind::Frame: due = true; break;
-            case WakeKind::Fixed: due = false; break;
-            case WakeKind::Predicate: due = !t.predicate || t.predicate(); break;
+            case WakeKind::Time:
+                due = now + kTimeSlack >= t.wakeTime;
+                break;
+            case WakeKind::Frame:
+                due = true;
+                break;
+            case WakeKind::Fixed:
+                due = false;
+                break;
+            case WakeKind::Predicate:
+                due = !t.predicate || t.predicate();
+                break;
         }
         if (due) Resume(*tasks_[i]);
     }
