@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Registry.h"
+#include "game/registry.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// Every scene the game ships loads with the game's own types: a typo in a scene fails here, not in a
+// player's hands.
+TEST(SceneFiles, EverySceneLoads) {
+    const std::filesystem::path dir = std::filesystem::path(SHOUTY_ASSETS) / "scenes";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no scenes yet";
+    testing_support::TempDir data;
+    engine::EngineConfig cfg;
+    cfg.assetsRoot = SHOUTY_ASSETS;
+    cfg.dataDir = data.path();
+    engine::Engine e(cfg);
+    game::RegisterGameTypes(e.Types());
+    int n = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+        if (f.path().extension() != ".json") continue;
+        testing_support::LogCapture log;
+        const std::string name = f.path().stem().string();
+        EXPECT_TRUE(e.LoadSceneNow(name)) << name << ": " << (log.lines.empty() ? "" : log.lines.front());
+        ++n;
+    }
+    RecordProperty("scenes", n);
+}
+
+}  // namespace
