@@ -26,8 +26,21 @@ TEST(SceneFiles, EverySceneLoads) {
         if (f.path().extension() != ".json") continue;
         testing_support::LogCapture log;
         const std::string name = f.path().stem().string();
-        EXPECT_TRUE(e.LoadSceneNow(name)) << name << ": " << (log.lines.empty() ? "" : log.lines.front());
+        ASSERT_TRUE(e.LoadSceneNow(name)) << name << ": " << (log.lines.empty() ? "" : log.lines.front());
         ++n;
+        // Every node a component's code looks up is in the scene.
+        engine::Scene& s = *e.ActiveScene();
+        std::vector<engine::Node*> stack{s.Root()};
+        while (!stack.empty()) {
+            engine::Node* node = stack.back();
+            stack.pop_back();
+            for (const auto& c : node->Components())
+                if (c->Type())
+                    for (const auto& need : c->Type()->AllNeeds())
+                        EXPECT_NE(engine::ResolveNodePath(s, node, need), nullptr)
+                            << name << ": " << node->Path() << " (" << c->Type()->name << ") needs " << need;
+            for (const auto& ch : node->Children()) stack.push_back(ch.get());
+        }
     }
     RecordProperty("scenes", n);
 }

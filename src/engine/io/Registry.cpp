@@ -108,6 +108,12 @@ bool TypeInfo::IsA(const TypeInfo* other) const {
     return false;
 }
 
+std::vector<std::string> TypeInfo::AllNeeds() const {
+    std::vector<std::string> out;
+    for (const TypeInfo* t = this; t; t = t->base) out.insert(out.end(), t->needs.begin(), t->needs.end());
+    return out;
+}
+
 const TypeInfo* Registry::Find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();

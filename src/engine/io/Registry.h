@@ -225,10 +225,14 @@ struct TypeInfo {
     std::function<std::shared_ptr<Component>()> create;
     std::function<std::shared_ptr<Component>(const Component&)> clone;  // empty when not copyable
     std::vector<FieldInfo> fields;
+    // Node paths the type's code looks up, checked over every scene by the tests ("./head" below the
+    // component's node, "Canvas/moveBg" in the scene). Inherited along the base chain.
+    std::vector<std::string> needs;
 
     // Own fields first, then the base chain's.
     const FieldInfo* FindField(std::string_view field) const;
     bool IsA(const TypeInfo* other) const;
+    std::vector<std::string> AllNeeds() const;
 };
 
 template <class T>
@@ -243,6 +247,11 @@ public:
             {std::move(name), [member](Component& c, const Json& j, FieldContext& ctx, std::string& err) {
                  return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx, err);
              }});
+        return *this;
+    }
+    // A node path the type's code relies on; see TypeInfo::needs.
+    TypeBuilder& Needs(std::string path) {
+        info_.needs.push_back(std::move(path));
         return *this;
     }
 
