@@ -34,11 +34,12 @@ TEST(SceneFiles, EverySceneLoads) {
         while (!stack.empty()) {
             engine::Node* node = stack.back();
             stack.pop_back();
-            for (const auto& c : node->Components())
-                if (c->Type())
-                    for (const auto& need : c->Type()->AllNeeds())
-                        EXPECT_NE(engine::ResolveNodePath(s, node, need), nullptr)
-                            << name << ": " << node->Path() << " (" << c->Type()->name << ") needs " << need;
+            for (const auto& c : node->Components()) {
+                if (!c->Type()) continue;
+                for (const auto& need : c->Type()->AllNeeds())
+                    EXPECT_NE(engine::ResolveNodePath(s, node, need), nullptr)
+                        << name << ": " << node->Path() << " (" << c->Type()->name << ") needs " << need;
+            }
             for (const auto& ch : node->Children()) stack.push_back(ch.get());
         }
     }
