@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Registry.h"
 #include "engine/io/Resources.h"
 #include "engine/tween/TweenManager.h"
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config)
       tweens_(std::make_unique<TweenManager>(clock_)),
       registry_(std::make_unique<Registry>()),
       resources_(std::make_unique<Resources>(config_.assetsRoot)),
+      prefs_(std::make_unique<Prefs>(config_.dataDir)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = g_current;
     g_current = this;

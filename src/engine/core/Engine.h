@@ -14,6 +14,7 @@ namespace engine {
 class Engine;
 class Scene;
 class SceneManager;
+class Prefs;
 class Registry;
 class Resources;
 class TweenManager;
@@ -53,6 +54,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     Registry& Types() { return *registry_; }
     Resources& Res() { return *resources_; }
+    // The persisted records, kept in the data folder (in memory only without one).
+    Prefs& GetPrefs() { return *prefs_; }
     Scene* ActiveScene() const;
 
     template <class T>
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> serviceOrder_;

@@ -1,0 +1,198 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string Reason(int err) {
+    return std::strerror(err);
+}
+
+bool Fail(std::string* error, std::string text) {
+    if (error)
+        *error = std::move(text);
+    else
+        Log::Write(text);
+    return false;
+}
+
+// Closes the descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting the result (a write error may only show up here).
+    int Close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteFully(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& dir) {
+    // Makes the rename itself durable. Some file systems refuse fsync on a folder; the data is already
+    // on disk then, so that is no failure.
+    Fd d(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.get() >= 0) (void)::fsync(d.get());
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool Files::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectories(const std::string& path) {
+    if (path.empty()) return Fail(nullptr, "can't create a folder with no name");
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    std::error_code statEc;
+    if (fs::is_directory(path, statEc)) return true;
+    return Fail(nullptr,
+                "can't create the folder " + path + ": " + (ec ? ec.message() : "a file is in the way"));
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->symlink_status(typeEc).type() == fs::file_type::regular) out.push_back(it->path().string());
+    }
+    if (ec) Log::Line("can't list all of the folder ", dir, ": ", ec.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, std::string* error) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        Fail(error, "can't read " + path + ": " + Reason(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        Fail(error, "can't read " + path + ": not a regular file");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    uint8_t buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, "can't read " + path + ": " + Reason(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buf, buf + n);
+    }
+    return bytes;
+}
+
+bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    if (path.empty()) return Fail(error, "can't write a file with no name");
+    const std::string dir = fs::path(path).parent_path().string();
+    std::string tmpl = path + ".tmp-XXXXXX";
+    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+    if (fd.get() < 0) return Fail(error, "can't write " + path + ": " + Reason(errno));
+    const std::string& tmp = tmpl;
+    auto abandon = [&](int err) {
+        ::unlink(tmp.c_str());
+        return Fail(error, "can't write " + path + ": " + Reason(err));
+    };
+    if (!WriteFully(fd.get(), bytes.data(), bytes.size())) return abandon(errno);
+    if (::fsync(fd.get()) != 0) return abandon(errno);
+    if (fd.Close() != 0) return abandon(errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon(errno);
+    SyncFolder(dir);
+    return true;
+}
+
+bool Files::WriteAll(const std::string& path, std::string_view text, std::string* error) {
+    return WriteAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+}
+
+bool Files::Delete(const std::string& path) {
+    if (path.empty()) return true;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        return Fail(nullptr, "can't delete " + path + ": " + Reason(errno));
+    }
+    if (S_ISDIR(st.st_mode)) return Fail(nullptr, "can't delete " + path + ": it is a folder");
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return Fail(nullptr, "can't delete " + path + ": " + Reason(errno));
+    return true;
+}
+
+bool Files::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string Files::DataPath(std::string_view dataDir, int folder, std::string_view fileName) {
+    if (dataDir.empty()) {
+        Log::Line("no data folder for folder ", folder, " file ", fileName);
+        return {};
+    }
+    if (folder < 0) {
+        Log::Line("refused data folder number ", folder);
+        return {};
+    }
+    if (!fileName.empty() && !IsPlainName(fileName)) {
+        Log::Line("refused data file name \"", fileName, "\": not a plain name");
+        return {};
+    }
+    std::string out(dataDir);
+    if (out.back() != '/') out += '/';
+    out += std::to_string(folder);
+    if (!fileName.empty()) {
+        out += '/';
+        out += fileName;
+    }
+    return out;
+}
+
+}  // namespace engine
