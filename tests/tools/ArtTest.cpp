@@ -41,12 +41,12 @@ Rgba Pixel(SDL_Surface* s, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-// Two pixels that a viewer would see as different, premultiplied so fully clear ones agree.
-bool Differ(Rgba p, Rgba q) {
+// How different two pixels look: the sum of the channel differences, premultiplied so that fully
+// clear pixels agree whatever their colour.
+int Distance(Rgba p, Rgba q) {
     auto pm = [](int c, int a) { return c * a / 255; };
     return std::abs(pm(p.r, p.a) - pm(q.r, q.a)) + std::abs(pm(p.g, p.a) - pm(q.g, q.a)) +
-               std::abs(pm(p.b, p.a) - pm(q.b, q.a)) + std::abs(p.a - q.a) >
-           60;
+           std::abs(pm(p.b, p.a) - pm(q.b, q.a)) + std::abs(p.a - q.a);
 }
 
 std::vector<std::string> ArtFiles(const std::string& ext) {
@@ -169,23 +169,24 @@ TEST(Art, BuiltInFacesFillTheSquareADrawnFaceFills) {
     }
 }
 
-// Rows where two columns differ visibly.
+// Rows where two columns differ visibly (more than antialiasing of one edge).
 int ColumnSteps(SDL_Surface* s, int x0, int x1) {
     int n = 0;
-    for (int y = 0; y < s->h; ++y) n += Differ(Pixel(s, x0, y), Pixel(s, x1, y));
+    for (int y = 0; y < s->h; ++y) n += Distance(Pixel(s, x0, y), Pixel(s, x1, y)) > 60;
     return n;
 }
 
 TEST(Art, RepeatingPiecesShowNoSeam) {
-    // Laid side by side, the last column meets the first; that step may be no sharper than any
-    // step between neighbouring columns inside the picture.
+    // Laid side by side, the last column meets the first. Where the drawing runs on across that
+    // seam, the step there is like the steps just before and after it; a shape cut off at one
+    // edge, or a line that meets the other edge at another height, makes it much sharper.
     for (const char* name : {"props/ground", "props/dirt", "props/thorns", "ui/bg"}) {
         SCOPED_TRACE(name);
         Surface pic = LoadRgba(kArt + "/" + name + ".svg");
         ASSERT_TRUE(pic) << IMG_GetError();
-        int inside = 0;
-        for (int x = 0; x + 1 < pic->w; ++x) inside = std::max(inside, ColumnSteps(pic.get(), x, x + 1));
-        EXPECT_LE(ColumnSteps(pic.get(), pic->w - 1, 0), inside + 1);
+        const int w = pic->w;
+        const int near = std::max(ColumnSteps(pic.get(), w - 2, w - 1), ColumnSteps(pic.get(), 0, 1));
+        EXPECT_LE(ColumnSteps(pic.get(), w - 1, 0), near + 2);
     }
 }
 
@@ -197,8 +198,8 @@ TEST(Art, GrassBlockSitsOnDirtWithoutAStep) {
     ASSERT_EQ(ground->w, dirt->w);
     int groundSteps = 0, dirtSteps = 0;
     for (int x = 0; x < dirt->w; ++x) {
-        groundSteps += Differ(Pixel(ground.get(), x, ground->h - 1), Pixel(dirt.get(), x, 0));
-        dirtSteps += Differ(Pixel(dirt.get(), x, dirt->h - 1), Pixel(dirt.get(), x, 0));
+        groundSteps += Distance(Pixel(ground.get(), x, ground->h - 1), Pixel(dirt.get(), x, 0)) > 12;
+        dirtSteps += Distance(Pixel(dirt.get(), x, dirt->h - 1), Pixel(dirt.get(), x, 0)) > 12;
     }
     EXPECT_EQ(groundSteps, 0);
     EXPECT_EQ(dirtSteps, 0);
