@@ -18,7 +18,7 @@ public:
     static constexpr int kChannels = 2;
     static constexpr int kRate = 44100;
 
-    // `frames` holds kChannels samples per frame.
+    // `samples` are interleaved, kChannels to a frame.
     AudioClip(std::string name, std::vector<float> samples);
 
     // A clip by resource path: "sound/click" is <assets>/sound/click.wav; a bare name looks in sound/.

@@ -35,8 +35,10 @@ protected:
         Set("SDL_AUDIODRIVER", "disk");
         Set("SDL_DISKAUDIOFILEIN", file_.c_str());
         Set("SDL_DISKAUDIOFILE", "/dev/null");
-        // No SDL_DISKAUDIODELAY=0: without a delay the driver reads the whole file at once and then
-        // delivers silence as fast as it can, so the newest samples would always be silence.
+        // One 512-sample buffer per 32 ms, as a real device would. With no delay (0) the driver reads the
+        // whole file at once and then delivers silence as fast as it can: the newest samples would be
+        // silence.
+        Set("SDL_DISKAUDIODELAY", "32");
         EngineTest::SetUp();
     }
     void TearDown() override {

@@ -51,7 +51,7 @@ std::string Headless(const std::string& more) {
 
 TEST(AudioCommandLine, ListMicsPrintsCaptureDevicesAndExits) {
     RunResult r = Shouty("--list-mics",
-                   "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/dev/null SDL_DISKAUDIOFILE=/dev/null");
+                         "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/dev/null SDL_DISKAUDIOFILE=/dev/null");
     EXPECT_EQ(r.rc, 0) << r.err;
     EXPECT_EQ(r.out, "System audio capture device\n");
 

@@ -222,3 +222,33 @@ TEST(AudioOutputDevice, NoDeviceIsSilentWithOneLogLineAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dummy driver opens a real device whose thread mixes while the game plays, stops and replaces sounds.
+TEST(AudioOutputDevice, DeviceMixesWhileTheGamePlays) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    EngineConfig cfg;
+    cfg.assetsRoot = FixtureAssets();
+    Engine eng(cfg);
+    auto& out = eng.AddService(std::make_unique<AudioOutput>(eng, AudioOutput::Device::Open));
+    ASSERT_TRUE(out.HasDevice());
+    ASSERT_TRUE(eng.LoadSceneNow("Empty"));
+    auto* src = eng.ActiveScene()->CreateNode("cam")->AddComponent<AudioSource>();
+    ClipRef low = AudioClip::Load(eng.Res(), "sound/AudioLow");
+    ClipRef high = AudioClip::Load(eng.Res(), "sound/AudioHigh");
+    for (int i = 0; i < 120; ++i) {
+        src->clip = i % 2 ? low : high;
+        if (i % 7 == 0) src->Play();
+        if (i % 11 == 0) src->Stop();
+        eng.Frame(1.0 / 60);
+    }
+    src->clip = low;
+    src->Play();
+    for (int i = 0; i < 20; ++i) eng.Frame(1.0 / 60);
+    EXPECT_TRUE(src->IsPlaying());
+    for (int i = 0; i < 20; ++i) eng.Frame(1.0 / 60);
+    EXPECT_FALSE(src->IsPlaying());  // 0.5 s: over by the clock, whatever the device's thread reached
+}
+
+}  // namespace
