@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
+#include "engine/audio/AudioSetup.h"
+#include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,9 +41,15 @@ int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
     Clock& clock = engine.GetClock();
     // A level may stop the clock; the wall of unscaled time keeps such a run finite.
     const double unscaledCap = opts.maxTime * 20;
+    // A live microphone delivers in real time, so such a run keeps to the wall clock whether asked or not.
+    const Microphone* mic = engine.Service<Microphone>();
+    const bool paced = opts.realtime || (mic && mic->PacedByDevice());
+    const auto wallStart = std::chrono::steady_clock::now();
     while (clock.Time() + 1e-9 < opts.maxTime && clock.UnscaledTime() < unscaledCap) {
         engine.Frame(kHeadlessFrame);
         if (hooks.stop && hooks.stop(engine)) break;
+        if (paced)
+            std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(clock.UnscaledTime()));
     }
     nlohmann::json report;
     report["scenes"] = engine.Scenes().History();
@@ -78,6 +88,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
         std::cout << Options::Usage();
         return 0;
     }
+    if (opts.listMics) return PrintMicrophones();
     if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
         Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
 
@@ -87,6 +98,8 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     cfg.dataDir = ResolveDataDir(opts.dataDir);
     Engine engine(cfg);
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
+    SetupAudioOutput(engine, opts);
+    SetupMicrophone(engine, opts);
     if (hooks.start) hooks.start(engine, opts);
 
     const std::string first = opts.scene.empty() ? hooks.firstScene : opts.scene;

@@ -1,10 +1,11 @@
+#include "engine/audio/AudioSetup.h"
 #include "engine/io/Registry.h"
 
 namespace engine {
 
 // Every engine module adds its components here.
 void RegisterEngineTypes(Registry& reg) {
-    (void)reg;
+    RegisterAudioTypes(reg);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/audio/AudioSetup.h"
+
 namespace engine {
 namespace {
 
@@ -76,6 +78,38 @@ const std::map<std::string, Spec>& Table() {
               o.logFile = v;
               return std::nullopt;
           }}},
+        {"--voice",
+         {"FILE", "the voice comes from FILE: a .voice loudness timeline or a .wav/.raw/.f32 recording",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              if (!IsVoiceFileName(v)) return "expected a .voice, .wav, .raw or .f32 file, got \"" + v + "\"";
+              o.voiceFile = v;
+              return std::nullopt;
+          }}},
+        {"--mic",
+         {"NAME", "record from this microphone (\"default\": the system's; see --list-mics)",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              if (v.empty()) return "empty microphone name";
+              o.micDevice = v;
+              return std::nullopt;
+          }}},
+        {"--list-mics",
+         {nullptr, "print the microphones, one a line, and exit",
+          [](Options& o, const std::string&) {
+              o.listMics = true;
+              return std::nullopt;
+          }}},
+        {"--realtime",
+         {nullptr, "headless: run at the wall clock's pace",
+          [](Options& o, const std::string&) {
+              o.realtime = true;
+              return std::nullopt;
+          }}},
+        {"--sound",
+         {nullptr, "headless: play sound effects on the audio device",
+          [](Options& o, const std::string&) {
+              o.sound = true;
+              return std::nullopt;
+          }}},
     };
     return t;
 }
@@ -112,6 +146,7 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         }
         if (auto err = spec.apply(out, value)) return name + ": " + *err;
     }
+    if (!out.voiceFile.empty() && !out.micDevice.empty()) return "--voice and --mic can't be used together";
     return std::nullopt;
 }
 

@@ -18,6 +18,12 @@ struct Options {
     std::string dataDir;
     std::string assets;
     std::string logFile;
+    // Audio: where the voice comes from, and how a headless run treats devices.
+    std::string voiceFile;  // a .voice timeline or a .wav/.raw/.f32 recording
+    std::string micDevice;  // a capture device by name; "default" is the system's
+    bool listMics = false;
+    bool realtime = false;  // headless: keep to the wall clock
+    bool sound = false;     // headless: play effects on the audio device
 
     static std::string Usage();
     // Fills `out` or returns the error text.

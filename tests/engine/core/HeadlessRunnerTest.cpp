@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -43,12 +45,10 @@ TEST(HeadlessRunner, LogFileGetsTheLines) {
     std::remove(log.c_str());
     auto r = RunShouty("--headless --assets " + Assets() + " --scene NoSuchScene --log " + log);
     EXPECT_EQ(r.status, 1);
-    FILE* f = std::fopen(log.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char line[512] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
-    std::fclose(f);
-    EXPECT_NE(std::string(line).find("NoSuchScene"), std::string::npos);
+    std::ifstream f(log);
+    ASSERT_TRUE(f.good());
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("NoSuchScene"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "engine/audio/LoopBuffer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+LoopBuffer::LoopBuffer(int length, bool loop)
+    : store_(static_cast<size_t>(std::clamp<int64_t>(length, 1, kKeep)), 0.0f),
+      length_(std::max(length, 1)),
+      loop_(loop) {}
+
+int LoopBuffer::Position() const {
+    if (written_ == 0) return 0;
+    return static_cast<int>((written_ - 1) % length_);
+}
+
+int64_t LoopBuffer::Room(int64_t count) const {
+    if (count <= 0 || store_.empty()) return 0;
+    return loop_ ? count : std::min<int64_t>(count, length_ - written_);
+}
+
+void LoopBuffer::Write(const float* samples, int64_t count) {
+    count = Room(count);
+    const auto size = static_cast<int64_t>(store_.size());
+    // Anything older than the store would be overwritten within this very write.
+    const int64_t skip = std::max<int64_t>(0, count - size);
+    written_ += skip;
+    for (int64_t i = skip; i < count;) {
+        const int64_t at = written_ % size;
+        const int64_t run = std::min(count - i, size - at);
+        std::copy(samples + i, samples + i + run, store_.begin() + at);
+        written_ += run;
+        i += run;
+    }
+}
+
+void LoopBuffer::WriteSilence(int64_t count) {
+    count = Room(count);
+    const auto size = static_cast<int64_t>(store_.size());
+    const int64_t fill = std::min(count, size);
+    written_ += count - fill;
+    for (int64_t i = 0; i < fill;) {
+        const int64_t at = written_ % size;
+        const int64_t run = std::min(fill - i, size - at);
+        std::fill(store_.begin() + at, store_.begin() + at + run, 0.0f);
+        written_ += run;
+        i += run;
+    }
+}
+
+void LoopBuffer::Read(float* out, int count, int offset) const {
+    if (count <= 0) return;
+    const auto size = static_cast<int64_t>(store_.size());
+    const int64_t held = std::min(written_, size);
+    const int64_t newest = Position();
+    int64_t index = ((offset % length_) + length_) % length_;
+    for (int k = 0; k < count; ++k, index = (index + 1) % length_) {
+        // How far behind the newest sample this clip index is.
+        const int64_t back = ((newest - index) % length_ + length_) % length_;
+        out[k] =
+            written_ > 0 && back < held ? store_[static_cast<size_t>((written_ - 1 - back) % size)] : 0.0f;
+    }
+}
+
+}  // namespace engine
