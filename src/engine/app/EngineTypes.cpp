@@ -1,8 +1,11 @@
 #include "engine/io/Registry.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 
 // Every engine module adds its components here.
-void RegisterEngineTypes(Registry& reg) { (void)reg; }
+void RegisterEngineTypes(Registry& reg) {
+    RegisterTweenTypes(reg);
+}
 
 }  // namespace engine
