@@ -10,7 +10,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 
-float OutPow(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+float OutPow(float t, int n) {
+    return 1 - std::pow(1 - t, static_cast<float>(n));
+}
 float InOutPow(float t, int n) {
     const float k = static_cast<float>(n);
     return t < 0.5f ? std::pow(2.0f, k - 1) * std::pow(t, k) : 1 - std::pow(-2 * t + 2, k) / 2;
@@ -64,34 +66,56 @@ float EaseValue(Ease ease, float t, float amount, float period) {
     const float overshoot = custom ? amount : kBackOvershoot;
     const float amplitude = custom ? amount : 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return std::pow(t, 4.0f);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return std::pow(t, 5.0f);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return OutPow(t, 2);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return std::pow(t, 4.0f);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return std::pow(t, 5.0f);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t <= 0 || t >= 1) return t;
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                             : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-        case Ease::InBack: return 1 - OutBack(1 - t, overshoot);
-        case Ease::OutBack: return OutBack(t, overshoot);
+        case Ease::InBack:
+            return 1 - OutBack(1 - t, overshoot);
+        case Ease::OutBack:
+            return OutBack(t, overshoot);
         case Ease::InOutBack: {
             const float s = overshoot * 1.525f;
             return InOutFromOut(t, [s](float u) { return OutBack(u, s); });
@@ -100,14 +124,18 @@ float EaseValue(Ease ease, float t, float amount, float period) {
             const float p = period > 0 ? period : 0.3f;
             return 1 - OutElastic(1 - t, amplitude, p);
         }
-        case Ease::OutElastic: return OutElastic(t, amplitude, period > 0 ? period : 0.3f);
+        case Ease::OutElastic:
+            return OutElastic(t, amplitude, period > 0 ? period : 0.3f);
         case Ease::InOutElastic: {
             const float p = period > 0 ? period : 0.45f;
             return InOutFromOut(t, [amplitude, p](float u) { return OutElastic(u, amplitude, p); });
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOutFromOut(t, OutBounce);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return InOutFromOut(t, OutBounce);
     }
     return t;
 }

@@ -9,7 +9,9 @@ void PathTween::Start() {
     if (autoPlay) Launch();
 }
 
-void PathTween::OnDestroy() { live_.tween.Kill(); }
+void PathTween::OnDestroy() {
+    live_.tween.Kill();
+}
 
 void PathTween::Launch() {
     live_.tween.Kill();
@@ -45,9 +47,13 @@ void PathTween::Play() {
         Launch();
 }
 
-void PathTween::Pause() { live_.tween.Pause(); }
+void PathTween::Pause() {
+    live_.tween.Pause();
+}
 
-void PathTween::Kill() { live_.tween.Kill(); }
+void PathTween::Kill() {
+    live_.tween.Kill();
+}
 
 void PathTween::Restart(bool fromCurrentPosition) {
     if (live_.begun && node()) {
@@ -59,7 +65,9 @@ void PathTween::Restart(bool fromCurrentPosition) {
     Launch();
 }
 
-bool PathTween::IsPlaying() const { return live_.tween.IsPlaying(); }
+bool PathTween::IsPlaying() const {
+    return live_.tween.IsPlaying();
+}
 
 PathTween* PathTween::Find(const Scene& scene, std::string_view id) {
     for (PathTween* p : scene.FindComponents<PathTween>(true))

@@ -32,8 +32,12 @@ public:
 
     // The options of Tween, returning the sequence.
     Sequence& SetEase(Ease e) { return Self(Tween::SetEase(e)); }
-    Sequence& SetEase(Ease e, float amount, float period = 0) { return Self(Tween::SetEase(e, amount, period)); }
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Self(Tween::SetLoops(loops, type)); }
+    Sequence& SetEase(Ease e, float amount, float period = 0) {
+        return Self(Tween::SetEase(e, amount, period));
+    }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return Self(Tween::SetLoops(loops, type));
+    }
     Sequence& SetDelay(float s) { return Self(Tween::SetDelay(s)); }
     Sequence& SetAutoKill(bool b) { return Self(Tween::SetAutoKill(b)); }
     Sequence& SetId(std::string id) { return Self(Tween::SetId(std::move(id))); }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SequenceCore::SequenceCore() { ease = Ease::Linear; }
+SequenceCore::SequenceCore() {
+    ease = Ease::Linear;
+}
 
 bool SequenceCore::CanChange() const {
     if (Killed() || Started() || Nested()) {
@@ -92,7 +94,9 @@ bool SequenceCore::PrependInterval(double seconds) {
     return true;
 }
 
-bool SequenceCore::AppendCallback(TweenCallback fn) { return InsertCallback(end_, std::move(fn)); }
+bool SequenceCore::AppendCallback(TweenCallback fn) {
+    return InsertCallback(end_, std::move(fn));
+}
 
 bool SequenceCore::InsertCallback(double at, TweenCallback fn) {
     if (!CanChange()) return false;
@@ -102,7 +106,8 @@ bool SequenceCore::InsertCallback(double at, TweenCallback fn) {
 
 bool SequenceCore::LinkDead() const {
     if (TweenCore::LinkDead()) return true;
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tween && e.tween->LinkDead(); });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return e.tween && e.tween->LinkDead(); });
 }
 
 bool SequenceCore::BelongsTo(const Node* node) const {
@@ -112,7 +117,8 @@ bool SequenceCore::BelongsTo(const Node* node) const {
 }
 
 void SequenceCore::ApplyAt(int loop, double pos, bool fire) {
-    const double to = std::clamp(static_cast<double>(EaseAt(LoopProgress(loop, pos))) * duration, 0.0, duration);
+    const double to =
+        std::clamp(static_cast<double>(EaseAt(LoopProgress(loop, pos))) * duration, 0.0, duration);
     Timeline(to, fire);
 }
 
@@ -159,7 +165,9 @@ void SequenceCore::LoopBegins(int loop) {
     Forget();
 }
 
-void SequenceCore::Rewound() { Forget(); }
+void SequenceCore::Rewound() {
+    Forget();
+}
 
 // The next pass starts afresh: callbacks at 0 fire again and tweens are reached again.
 void SequenceCore::Forget() {

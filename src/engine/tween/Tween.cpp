@@ -18,7 +18,9 @@ std::shared_ptr<TweenCore> Tween::Own(const char* what) const {
     return core;
 }
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, kEaseDefault, 0); }
+Tween& Tween::SetEase(Ease ease) {
+    return SetEase(ease, kEaseDefault, 0);
+}
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     if (auto c = Own("SetEase")) {
@@ -89,11 +91,21 @@ Tween& Tween::SetCallback(TweenCallback TweenCore::*member, TweenCallback fn) {
     if (c && !c->Killed()) (*c).*member = std::move(fn);
     return *this;
 }
-Tween& Tween::OnStart(TweenCallback fn) { return SetCallback(&TweenCore::onStart, std::move(fn)); }
-Tween& Tween::OnUpdate(TweenCallback fn) { return SetCallback(&TweenCore::onUpdate, std::move(fn)); }
-Tween& Tween::OnStepComplete(TweenCallback fn) { return SetCallback(&TweenCore::onStepComplete, std::move(fn)); }
-Tween& Tween::OnComplete(TweenCallback fn) { return SetCallback(&TweenCore::onComplete, std::move(fn)); }
-Tween& Tween::OnKill(TweenCallback fn) { return SetCallback(&TweenCore::onKill, std::move(fn)); }
+Tween& Tween::OnStart(TweenCallback fn) {
+    return SetCallback(&TweenCore::onStart, std::move(fn));
+}
+Tween& Tween::OnUpdate(TweenCallback fn) {
+    return SetCallback(&TweenCore::onUpdate, std::move(fn));
+}
+Tween& Tween::OnStepComplete(TweenCallback fn) {
+    return SetCallback(&TweenCore::onStepComplete, std::move(fn));
+}
+Tween& Tween::OnComplete(TweenCallback fn) {
+    return SetCallback(&TweenCore::onComplete, std::move(fn));
+}
+Tween& Tween::OnKill(TweenCallback fn) {
+    return SetCallback(&TweenCore::onKill, std::move(fn));
+}
 
 void Tween::Kill(bool complete) {
     if (auto c = Own("Kill")) c->Kill(complete);

@@ -46,7 +46,7 @@ public:
     Tween& SetAutoKill(bool autoKill);
     Tween& SetId(std::string id);
     Tween& SetIgnoreTimeScale(bool ignore = true);
-    // Dies with this node too.
+    // Dies with this node too (at once if it is already gone), and counts as one of its tweens.
     Tween& SetLink(NodeRef node);
     Tween& OnStart(TweenCallback fn);
     Tween& OnUpdate(TweenCallback fn);
@@ -112,24 +112,26 @@ public:
     // second; `randomness`: 0..180 degrees of turn between moves; `fadeOut`: strength dies away.
     static Tween ShakePosition(NodeRef node, float duration, float strength = 1, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    static Tween ShakePosition(NodeRef node, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
-                               bool fadeOut = true);
+    static Tween ShakePosition(NodeRef node, float duration, Vec2 strength, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
     static Tween ShakeRotation(NodeRef node, float duration, float strength = 90, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
     static Tween ShakeScale(NodeRef node, float duration, float strength = 1, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
-    static Tween ShakeScale(NodeRef node, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
-                            bool fadeOut = true);
+    static Tween ShakeScale(NodeRef node, float duration, Vec2 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
     // Out by `punch` and back, swinging; `elasticity` 0..1: how far each swing passes the start.
-    static Tween PunchPosition(NodeRef node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(NodeRef node, float punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(NodeRef node, Vec2 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
+    static Tween PunchRotation(NodeRef node, float punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     static Tween PunchScale(NodeRef node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 
     // From where the node stands through world waypoints (offsets from that start with SetRelative).
-    static Tween Path(NodeRef node, std::vector<Vec2> waypoints, float duration, PathType type = PathType::Linear,
-                      bool closed = false);
+    static Tween Path(NodeRef node, std::vector<Vec2> waypoints, float duration,
+                      PathType type = PathType::Linear, bool closed = false);
 
-    // --- by target
+    // --- by target: the tweens that animate the node or are linked to it, and the sequences holding one
     static int Kill(const Node* node, bool complete = false);
     static int Kill(const NodeRef& node, bool complete = false) { return Kill(node.Get(), complete); }
     static int KillById(std::string_view id, bool complete = false);

@@ -56,11 +56,17 @@ double TweenCore::TotalDuration() const {
     return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops;
 }
 
-int TweenCore::CompletedLoops() const { return complete_ ? std::max(loops, 0) : curLoop_; }
+int TweenCore::CompletedLoops() const {
+    return complete_ ? std::max(loops, 0) : curLoop_;
+}
 
-double TweenCore::Span() const { return delay + duration * std::max(loops, 1); }
+double TweenCore::Span() const {
+    return delay + duration * std::max(loops, 1);
+}
 
-int64_t TweenCore::CurrentFrame() const { return manager_ ? manager_->Frame() : -1; }
+int64_t TweenCore::CurrentFrame() const {
+    return manager_ ? manager_->Frame() : -1;
+}
 
 float TweenCore::LoopProgress(int loop, double pos) const {
     float t = duration > 0 ? static_cast<float>(pos / duration) : 1.0f;

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-bool Live(const TweenCore& t) { return !t.Killed() && !t.Nested(); }
+bool Live(const TweenCore& t) {
+    return !t.Killed() && !t.Nested();
+}
 }  // namespace
 
 TweenManager::TweenManager(const Clock& clock) : clock_(clock) {}
@@ -19,7 +21,9 @@ TweenManager::~TweenManager() {
     doomed.clear();
 }
 
-int64_t TweenManager::Frame() const { return clock_.FrameCount(); }
+int64_t TweenManager::Frame() const {
+    return clock_.FrameCount();
+}
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
@@ -87,12 +91,14 @@ int TweenManager::KillById(std::string_view id, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Node* node) const {
-    return node && std::any_of(tweens_.begin(), tweens_.end(),
-                               [node](const auto& t) { return Live(*t) && !t->LinkDead() && t->BelongsTo(node); });
+    return node && std::any_of(tweens_.begin(), tweens_.end(), [node](const auto& t) {
+               return Live(*t) && !t->LinkDead() && t->BelongsTo(node);
+           });
 }
 
 int TweenManager::Count() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(*t); }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return Live(*t); }));
 }
 
 void TweenManager::Sweep() {

@@ -29,7 +29,9 @@ Vec2 PathShape::Curve(size_t s, float t) const {
     const Vec2 p0 = s > 0 ? points_[s - 1] : p1;
     const Vec2 p3 = s + 2 < points_.size() ? points_[s + 2] : p2;
     const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+           0.5f;
 }
 
 Vec2 PathShape::At(float progress) const {
@@ -46,7 +48,11 @@ Vec2 PathShape::At(float progress) const {
 }
 
 PathTweener::PathTweener(Getter get, Setter set, std::vector<Vec2> waypoints, PathType type, bool closed)
-    : get_(std::move(get)), set_(std::move(set)), waypoints_(std::move(waypoints)), type_(type), closed_(closed) {}
+    : get_(std::move(get)),
+      set_(std::move(set)),
+      waypoints_(std::move(waypoints)),
+      type_(type),
+      closed_(closed) {}
 
 void PathTweener::Capture() {
     const Vec3 start = get_();

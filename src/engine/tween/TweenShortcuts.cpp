@@ -107,9 +107,15 @@ ColorTarget* ColorOf(const NodeRef& ref, const char* what) {
     return t;
 }
 
-Color GetColor(const ColorTarget& t) { return t.GetColor(); }
-void SetColor(ColorTarget& t, Color c) { t.SetColor(c); }
-float GetAlpha(const ColorTarget& t) { return t.GetColor().a; }
+Color GetColor(const ColorTarget& t) {
+    return t.GetColor();
+}
+void SetColor(ColorTarget& t, Color c) {
+    t.SetColor(c);
+}
+float GetAlpha(const ColorTarget& t) {
+    return t.GetColor().a;
+}
 void SetAlpha(ColorTarget& t, float a) {
     Color c = t.GetColor();
     c.a = a;
@@ -125,26 +131,47 @@ Tween PlainValue(std::function<T()> get, std::function<void(T)> set, T to, float
     return Launch(std::make_shared<ValueTweener<T>>(std::move(get), std::move(set), to), duration, nullptr);
 }
 
-Vec3 WorldPos(Node& n) { return n.Position(); }
-void SetWorldPos(Node& n, Vec3 p) { n.SetPosition(p); }
-Vec3 LocalPos(Node& n) { return n.LocalPosition(); }
-void SetLocalPos(Node& n, Vec3 p) { n.SetLocalPosition(p); }
-Vec2 LocalPos2(Node& n) { return n.LocalPosition().xy(); }
-void SetLocalPos2(Node& n, Vec2 p) { n.SetLocalPosition(p); }
-Vec2 RotationAsVec(Node& n) { return {n.LocalRotation(), 0}; }
-void SetRotationFromVec(Node& n, Vec2 v) { n.SetLocalRotation(v.x); }
-Vec2 LocalScale(Node& n) { return n.LocalScale(); }
-void SetLocalScale(Node& n, Vec2 s) { n.SetLocalScale(s); }
+Vec3 WorldPos(Node& n) {
+    return n.Position();
+}
+void SetWorldPos(Node& n, Vec3 p) {
+    n.SetPosition(p);
+}
+Vec3 LocalPos(Node& n) {
+    return n.LocalPosition();
+}
+void SetLocalPos(Node& n, Vec3 p) {
+    n.SetLocalPosition(p);
+}
+Vec2 LocalPos2(Node& n) {
+    return n.LocalPosition().xy();
+}
+void SetLocalPos2(Node& n, Vec2 p) {
+    n.SetLocalPosition(p);
+}
+Vec2 RotationAsVec(Node& n) {
+    return {n.LocalRotation(), 0};
+}
+void SetRotationFromVec(Node& n, Vec2 v) {
+    n.SetLocalRotation(v.x);
+}
+Vec2 LocalScale(Node& n) {
+    return n.LocalScale();
+}
+void SetLocalScale(Node& n, Vec2 s) {
+    n.SetLocalScale(s);
+}
 
-Tween Shake(const NodeRef& node, const char* what, float duration, Vec2 (*get)(Node&), void (*set)(Node&, Vec2),
-            Vec2 strength, int vibrato, float randomness, bool fadeOut, bool oneAxis) {
+Tween Shake(const NodeRef& node, const char* what, float duration, Vec2 (*get)(Node&),
+            void (*set)(Node&, Vec2), Vec2 strength, int vibrato, float randomness, bool fadeOut,
+            bool oneAxis) {
     return NodeEffect<OffsetTweener>(node, what, duration, get, set, [=] {
         return ShakePoints(duration, strength, vibrato, randomness, fadeOut, oneAxis);
     });
 }
 
-Tween Punch(const NodeRef& node, const char* what, float duration, Vec2 (*get)(Node&), void (*set)(Node&, Vec2),
-            Vec2 punch, int vibrato, float elasticity) {
+Tween Punch(const NodeRef& node, const char* what, float duration, Vec2 (*get)(Node&),
+            void (*set)(Node&, Vec2), Vec2 punch, int vibrato, float elasticity) {
     return NodeEffect<OffsetTweener>(node, what, duration, get, set,
                                      [=] { return PunchPoints(duration, punch, vibrato, elasticity); });
 }
@@ -201,7 +228,9 @@ Tween Tween::LocalMoveY(NodeRef node, float to, float duration) {
         });
 }
 
-Tween Tween::Scale(NodeRef node, float to, float duration) { return Scale(node, Vec2{to, to}, duration); }
+Tween Tween::Scale(NodeRef node, float to, float duration) {
+    return Scale(node, Vec2{to, to}, duration);
+}
 
 Tween Tween::Scale(NodeRef node, Vec2 to, float duration) {
     return NodeValue<Vec2>(node, "Scale", to, duration, LocalScale, SetLocalScale);
@@ -210,13 +239,17 @@ Tween Tween::Scale(NodeRef node, Vec2 to, float duration) {
 Tween Tween::ScaleX(NodeRef node, float to, float duration) {
     return NodeValue<float>(
         node, "ScaleX", to, duration, [](Node& n) { return n.LocalScale().x; },
-        [](Node& n, float v) { n.SetLocalScale({v, n.LocalScale().y}); });
+        [](Node& n, float v) {
+            n.SetLocalScale({v, n.LocalScale().y});
+        });
 }
 
 Tween Tween::ScaleY(NodeRef node, float to, float duration) {
     return NodeValue<float>(
         node, "ScaleY", to, duration, [](Node& n) { return n.LocalScale().y; },
-        [](Node& n, float v) { n.SetLocalScale({n.LocalScale().x, v}); });
+        [](Node& n, float v) {
+            n.SetLocalScale({n.LocalScale().x, v});
+        });
 }
 
 Tween Tween::Rotate(NodeRef node, float z, float duration, RotateMode mode) {
@@ -283,14 +316,14 @@ Tween Tween::ShakePosition(NodeRef node, float duration, float strength, int vib
 
 Tween Tween::ShakePosition(NodeRef node, float duration, Vec2 strength, int vibrato, float randomness,
                            bool fadeOut) {
-    return Shake(node, "ShakePosition", duration, LocalPos2, SetLocalPos2, strength, vibrato, randomness, fadeOut,
-                 false);
+    return Shake(node, "ShakePosition", duration, LocalPos2, SetLocalPos2, strength, vibrato, randomness,
+                 fadeOut, false);
 }
 
 Tween Tween::ShakeRotation(NodeRef node, float duration, float strength, int vibrato, float randomness,
                            bool fadeOut) {
-    return Shake(node, "ShakeRotation", duration, RotationAsVec, SetRotationFromVec, Vec2{strength, 0}, vibrato,
-                 randomness, fadeOut, true);
+    return Shake(node, "ShakeRotation", duration, RotationAsVec, SetRotationFromVec, Vec2{strength, 0},
+                 vibrato, randomness, fadeOut, true);
 }
 
 Tween Tween::ShakeScale(NodeRef node, float duration, float strength, int vibrato, float randomness,
@@ -298,9 +331,10 @@ Tween Tween::ShakeScale(NodeRef node, float duration, float strength, int vibrat
     return ShakeScale(node, duration, Vec2{strength, strength}, vibrato, randomness, fadeOut);
 }
 
-Tween Tween::ShakeScale(NodeRef node, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(node, "ShakeScale", duration, LocalScale, SetLocalScale, strength, vibrato, randomness, fadeOut,
-                 false);
+Tween Tween::ShakeScale(NodeRef node, float duration, Vec2 strength, int vibrato, float randomness,
+                        bool fadeOut) {
+    return Shake(node, "ShakeScale", duration, LocalScale, SetLocalScale, strength, vibrato, randomness,
+                 fadeOut, false);
 }
 
 Tween Tween::PunchPosition(NodeRef node, Vec2 punch, float duration, int vibrato, float elasticity) {

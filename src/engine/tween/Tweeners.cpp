@@ -13,7 +13,9 @@ void RotationTweener::Capture() {
 }
 
 // Angles are read as the level code sees them, in [0, 360); an added turn keeps the raw angle.
-float RotationTweener::Read() const { return mode_ == RotateMode::Add ? get_() : Wrap360(get_()); }
+float RotationTweener::Read() const {
+    return mode_ == RotateMode::Add ? get_() : Wrap360(get_());
+}
 
 float RotationTweener::Change(float from, float to) const {
     if (mode_ != RotateMode::Shortest) return to - from;

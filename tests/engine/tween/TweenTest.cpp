@@ -15,11 +15,21 @@ using engine::Vec2;
 namespace tween_test {
 namespace {
 
-float X(Node* n) { return n->Position().x; }
-float RawRotation(Node* n) { return n->LocalRotation(); }
-float Rotation(Node* n) { return n->Rotation(); }
-float ScaleX(Node* n) { return n->LocalScale().x; }
-float ScaleY(Node* n) { return n->LocalScale().y; }
+float X(Node* n) {
+    return n->Position().x;
+}
+float RawRotation(Node* n) {
+    return n->LocalRotation();
+}
+float Rotation(Node* n) {
+    return n->Rotation();
+}
+float ScaleX(Node* n) {
+    return n->LocalScale().x;
+}
+float ScaleY(Node* n) {
+    return n->LocalScale().y;
+}
 
 struct Sample {
     double at;  // seconds after the tween was made
@@ -35,48 +45,79 @@ struct SemanticsCase {
 
 // Every case starts from a node at (1, 2), unturned, at scale 1.
 const SemanticsCase kCases[] = {
-    {"absolute move", [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear); }, X,
+    {"absolute move",
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear); },
+     X,
      {{0, 1}, {0.5, 2}, {1, 3}, {2, 3}}},
     {"default ease is OutQuad", [](Node* n) { return Tween::MoveX(n, 3, 1); }, X, {{0.5, 2.5f}, {1, 3}}},
     {"relative move ends at start + value",
-     [](Node* n) { return Tween::MoveX(n, 3, 1).SetRelative().SetEase(Ease::Linear); }, X, {{0.5, 2.5f}, {1, 4}}},
-    {"restart loops", [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(2); }, X,
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetRelative().SetEase(Ease::Linear); },
+     X,
+     {{0.5, 2.5f}, {1, 4}}},
+    {"restart loops",
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(2); },
+     X,
      {{0.5, 2}, {1.5, 2}, {2, 3}, {3, 3}}},
     {"yoyo loops come back",
-     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo); }, X,
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo); },
+     X,
      {{0.5, 2}, {1, 3}, {1.5, 2}, {2, 1}, {3, 1}}},
-    {"yoyo retraces the ease", [](Node* n) { return Tween::MoveX(n, 3, 1).SetLoops(2, LoopType::Yoyo); }, X,
+    {"yoyo retraces the ease",
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetLoops(2, LoopType::Yoyo); },
+     X,
      {{0.5, 2.5f}, {1.5, 2.5f}}},
     {"incremental loops go on from the last end",
-     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental); }, X,
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental); },
+     X,
      {{0.5, 2}, {1.5, 4}, {2.5, 6}, {3, 7}}},
     {"endless yoyo keeps swinging",
-     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo); }, X,
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo); },
+     X,
      {{3.5, 2}, {10.25, 1.5f}}},
     {"delay comes before the first loop only",
-     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2); }, X,
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2); },
+     X,
      {{0.5, 1}, {1, 2}, {1.5, 1}, {2, 2}, {2.5, 3}}},
-    {"from goes to where the node was", [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).From(); },
-     X, {{0, 3}, {0.5, 2}, {1, 1}}},
-    {"relative from", [](Node* n) { return Tween::MoveX(n, 2, 1).SetEase(Ease::Linear).From(true); }, X,
+    {"from goes to where the node was",
+     [](Node* n) { return Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).From(); },
+     X,
+     {{0, 3}, {0.5, 2}, {1, 1}}},
+    {"relative from",
+     [](Node* n) { return Tween::MoveX(n, 2, 1).SetEase(Ease::Linear).From(true); },
+     X,
      {{0, 3}, {1, 1}}},
     {"literal rotation turns past 360",
-     [](Node* n) { return Tween::Rotate(n, -3150, 2, RotateMode::Literal).SetEase(Ease::Linear); }, RawRotation,
+     [](Node* n) { return Tween::Rotate(n, -3150, 2, RotateMode::Literal).SetEase(Ease::Linear); },
+     RawRotation,
      {{1, -1575}, {2, -3150}}},
     {"shortest rotation goes the short way",
-     [](Node* n) { return Tween::Rotate(n, 350, 1).SetEase(Ease::Linear); }, Rotation, {{0.5, 355}, {1, 350}}},
+     [](Node* n) { return Tween::Rotate(n, 350, 1).SetEase(Ease::Linear); },
+     Rotation,
+     {{0.5, 355}, {1, 350}}},
     {"literal rotation goes the long way",
-     [](Node* n) { return Tween::Rotate(n, 350, 1, RotateMode::Literal).SetEase(Ease::Linear); }, Rotation,
+     [](Node* n) { return Tween::Rotate(n, 350, 1, RotateMode::Literal).SetEase(Ease::Linear); },
+     Rotation,
      {{0.5, 175}, {1, 350}}},
-    {"added rotation", [](Node* n) { return Tween::LocalRotate(n, 720, 1, RotateMode::Add).SetEase(Ease::Linear); },
-     RawRotation, {{0.5, 360}, {1, 720}}},
+    {"added rotation",
+     [](Node* n) { return Tween::LocalRotate(n, 720, 1, RotateMode::Add).SetEase(Ease::Linear); },
+     RawRotation,
+     {{0.5, 360}, {1, 720}}},
     {"relative rotation turns by the full amount",
-     [](Node* n) { return Tween::Rotate(n, 360, 1).SetRelative().SetEase(Ease::Linear); }, RawRotation,
+     [](Node* n) { return Tween::Rotate(n, 360, 1).SetRelative().SetEase(Ease::Linear); },
+     RawRotation,
      {{0.5, 180}, {1, 360}}},
-    {"uniform scale", [](Node* n) { return Tween::Scale(n, 2, 1).SetEase(Ease::Linear); }, ScaleX, {{0.5, 1.5f}}},
-    {"elastic ends on the mark", [](Node* n) { return Tween::ScaleY(n, 1.2f, 0.5f).SetEase(Ease::OutElastic); },
-     ScaleY, {{0.5, 1.2f}}},
-    {"no duration: done on the next frame", [](Node* n) { return Tween::MoveX(n, 3, 0); }, X, {{1 / 60.0, 3}}},
+    {"uniform scale",
+     [](Node* n) { return Tween::Scale(n, 2, 1).SetEase(Ease::Linear); },
+     ScaleX,
+     {{0.5, 1.5f}}},
+    {"elastic ends on the mark",
+     [](Node* n) { return Tween::ScaleY(n, 1.2f, 0.5f).SetEase(Ease::OutElastic); },
+     ScaleY,
+     {{0.5, 1.2f}}},
+    {"no duration: done on the next frame",
+     [](Node* n) { return Tween::MoveX(n, 3, 0); },
+     X,
+     {{1 / 60.0, 3}}},
 };
 
 class TweenSemantics : public TweenTest, public ::testing::WithParamInterface<SemanticsCase> {};
@@ -94,13 +135,12 @@ TEST_P(TweenSemantics, ValuesOverTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TweenSemantics, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, TweenSemantics, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST_F(TweenBasics, StartValuesAreReadWhenTheDelayEnds) {
     Node* n = MakeNode("n", {1, 0});
@@ -190,10 +230,9 @@ TEST_F(TweenBasics, KillStopsWhereItIsOrJumpsToTheEnd) {
     for (bool complete : {false, true}) {
         Node* n = MakeNode("n", {1, 0});
         int completed = 0, killed = 0;
-        Tween t = Tween::MoveX(n, 3, 1)
-                      .SetEase(Ease::Linear)
-                      .OnComplete([&] { ++completed; })
-                      .OnKill([&] { ++killed; });
+        Tween t = Tween::MoveX(n, 3, 1).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] {
+            ++killed;
+        });
         Step(0.5);
         t.Kill(complete);
         Step(1);
@@ -301,7 +340,8 @@ TEST_F(TweenBasics, ValueTweensOfAnyType) {
     engine::Color c{0, 0, 0, 0};
     Tween::To([&] { return f; }, [&](float x) { f = x; }, 10, 1).SetEase(Ease::Linear);
     Tween::To([&] { return v; }, [&](Vec2 x) { v = x; }, Vec2{2, 4}, 1).SetEase(Ease::Linear);
-    Tween::To([&] { return c; }, [&](engine::Color x) { c = x; }, engine::Color{1, 1, 1, 1}, 1).SetEase(Ease::Linear);
+    Tween::To([&] { return c; }, [&](engine::Color x) { c = x; }, engine::Color{1, 1, 1, 1}, 1)
+        .SetEase(Ease::Linear);
     Step(0.5);
     EXPECT_NEAR(f, 5, 1e-3f);
     EXPECT_NEAR(v.y, 2, 1e-3f);
