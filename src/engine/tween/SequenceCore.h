@@ -10,7 +10,7 @@ namespace engine {
 // A timeline of tweens, waits and callbacks, played as one tween. A nested tween reads its start values
 // when the timeline first reaches it, so appended moves of one node chain. Once the sequence has started
 // it can't change. Played backwards (yoyo) the tweens run back silently; callbacks fire each time the
-// timeline passes them, either way.
+// timeline passes them, either way. Incremental loops replay a sequence like Restart.
 class SequenceCore : public TweenCore {
 public:
     SequenceCore();

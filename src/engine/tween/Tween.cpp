@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -33,7 +34,7 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (auto c = Own("SetLoops")) {
-        c->loops = loops < 0 ? -1 : loops;
+        c->loops = loops < 0 ? -1 : std::max(loops, 1);
         c->loopType = type;
     }
     return *this;

@@ -35,7 +35,7 @@ public:
     Tween& SetEase(Ease ease);
     // `overshootOrAmplitude`: Back's overshoot or Elastic's amplitude; `period`: Elastic's period.
     Tween& SetEase(Ease ease, float overshootOrAmplitude, float period = 0);
-    // -1 loops: endless (no OnComplete then). Yoyo runs every other loop backwards.
+    // -1 loops: endless (no OnComplete then); 0 counts as 1. Yoyo runs every other loop backwards.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Waits before the first loop only.
     Tween& SetDelay(float seconds);
