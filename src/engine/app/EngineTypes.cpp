@@ -1,11 +1,13 @@
 #include "engine/audio/AudioSetup.h"
 #include "engine/io/Registry.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace engine {
 
 // Every engine module adds its components here.
 void RegisterEngineTypes(Registry& reg) {
     RegisterAudioTypes(reg);
+    RegisterTweenTypes(reg);
 }
 
 }  // namespace engine
