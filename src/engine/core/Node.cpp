@@ -31,8 +31,9 @@ void Node::SetActive(bool active) {
 }
 
 void Node::ActivateComponents(bool active) {
-    // Only the parts of the subtree whose own flag is on change state.
-    if (!activeSelf_) return;
+    // Only the parts of the subtree whose own flag is on come to life. Switching off always spreads: the
+    // node being switched off has its flag cleared already, and parts already off ignore it.
+    if (!activeSelf_ && active) return;
     // Copy: handlers may add components or children while we walk.
     auto comps = components_;
     for (auto& c : comps) {

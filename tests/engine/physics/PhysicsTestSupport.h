@@ -68,7 +68,8 @@ private:
 };
 
 class PhysicsTest : public testing_support::EngineTest {
-protected:
+public:
+    using testing_support::EngineTest::scene;
     engine::Node* N(const std::string& name) { return scene().Find(name); }
     engine::Body* BodyOf(const std::string& name) { return N(name)->GetComponent<engine::Body>(); }
     engine::Ref<Recorder> Listen(const std::string& name) { return N(name)->AddComponent<Recorder>(); }
