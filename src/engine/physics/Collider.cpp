@@ -175,10 +175,14 @@ void Collider::Rebuild(b2Body* target, Body* owner, const Affine& toBody, std::v
         // Counted as built, so that it is tried again (and logged again) only when something changes.
         s_->builtOn = target;
         s_->builtEpoch = s_->world->BodyEpoch();
-        if (!s_->warned)
+        // Only the collider's own settings are worth a message: a node scaled to nothing (popping in or
+        // out) is left out quietly.
+        ShapeSet unscaled;
+        BuildShapes(Affine{}, unscaled);
+        if (!s_->warned && unscaled.Empty())
             Log::Line("physics: ", KindName(), " on ", node()->Path(),
                       " is too small or too thin to collide; left out");
-        s_->warned = true;
+        s_->warned = unscaled.Empty();
         return;
     }
     s_->warned = false;

@@ -90,9 +90,8 @@ public:
     }
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene),
-      world_(std::make_unique<b2World>(ToB2(kDefaultGravity))),
+PhysicsWorld::PhysicsWorld(Scene&)
+    : world_(std::make_unique<b2World>(ToB2(kDefaultGravity))),
       contacts_(std::make_unique<ContactTracker>()),
       goodbye_(std::make_unique<Goodbye>()) {
     world_->SetAllowSleeping(false);

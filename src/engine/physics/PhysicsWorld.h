@@ -74,7 +74,6 @@ private:
     void StepParticles(float dt);
     std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool all);
 
-    Scene& scene_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<Goodbye> goodbye_;

@@ -99,6 +99,24 @@ TEST_F(PhysicsTest, KinematicBodyMovedByCodeCarriesWhatStandsOnIt) {
     EXPECT_NEAR(body->Position().x, platform->Position().x, 1e-4f);
 }
 
+TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyThroughWhatIsInTheWay) {
+    Blank();
+    Node* pusher = Spawn(R"({"name": "pusher", "components": [{"type": "Body", "bodyType": "Kinematic"},
+        {"type": "BoxCollider", "size": [0.5, 2]}]})");
+    Node* crate =
+        Spawn(R"({"name": "crate", "position": [1, 0], "components": [{"type": "Body", "gravityScale": 0},
+        {"type": "BoxCollider", "size": [0.5, 0.5]}]})");
+    Body* body = pusher->GetComponent<Body>();
+    for (int i = 1; i <= 25; ++i) {
+        body->MovePosition({0.04f * static_cast<float>(i), 0});
+        World().FixedStep(scene(), 0.02f);
+    }
+    EXPECT_NEAR(pusher->Position().x, 1.0f, 1e-4f);
+    EXPECT_EQ(body->Velocity(), Vec2{});    // its own velocity is back once the move is done
+    EXPECT_GT(crate->Position().x, 1.45f);  // shoved ahead, not jumped over
+    EXPECT_GT(crate->GetComponent<Body>()->Velocity().x, 1);
+}
+
 TEST_F(PhysicsTest, SimulatedOffTakesBodyOutAndBackIn) {
     ASSERT_TRUE(Load("PhysicsFall"));
     Body* body = BodyOf("box");

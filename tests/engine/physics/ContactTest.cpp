@@ -93,6 +93,12 @@ TEST_F(PhysicsTest, ContactHandlersMayChangeTheWorldUnderTheirFeet) {
              EXPECT_FALSE(Physics::Raycast(t.scene(), {0, -2.5f}, {0, -1}, 0.7f).has_value());
          },
          [](PhysicsTest& t) { EXPECT_LT(t.N("box")->Position().y, -4); }},
+        {"give the ground a body of its own",
+         [](PhysicsTest&, Recorder&, const Contact& c) { c.other->AddComponent<Body>()->gravityScale = 2; },
+         [](PhysicsTest& t) {
+             EXPECT_LT(t.N("ground")->Position().y, -10);  // it falls faster than the box on it
+             EXPECT_LT(t.N("box")->Position().y, -10);
+         }},
         {"move the ground to another layer",
          [](PhysicsTest&, Recorder&, const Contact& c) { c.other->layer = 0; },
          [](PhysicsTest& t) {
@@ -186,6 +192,65 @@ TEST_F(PhysicsTest, ColliderChangesTakeEffectAtRunTime) {
     EXPECT_EQ(box->events, (Events{"exit ground", "trigger ground", "untrigger ground"}));
 }
 
+TEST_F(PhysicsTest, SeveralCollidersOnOneNodeAreEachTheirOwn) {
+    Blank();
+    Node* wall = Spawn(R"({"name": "wall", "components": [
+        {"type": "BoxCollider", "size": [1, 1], "offset": [-2, 0]},
+        {"type": "BoxCollider", "size": [1, 1], "offset": [2, 0]}]})");
+    auto cols = wall->GetComponents<BoxCollider>();
+    ASSERT_EQ(cols.size(), 2u);
+    auto hit = Physics::Raycast(scene(), {2, 5}, {0, -1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, cols[1]);
+    cols[1]->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(scene(), {2, 5}, {0, -1}, 10));
+    hit = Physics::Raycast(scene(), {-2, 5}, {0, -1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, cols[0]);
+}
+
+TEST_F(PhysicsTest, FrictionAndBouncinessComeFromTheColliderOrElseTheBody) {
+    struct Case {
+        const char* body;
+        const char* collider;
+        float vx;          // given along the floor
+        float minX, maxX;  // where it is after 2 s
+        float minTop;      // highest point after the first landing
+    } cases[] = {
+        // Unity-like defaults: 0.4 friction, no bounce. Sliding at 2 stops within 2²/(2·0.4·g) = 0.51.
+        {R"({"type": "Body", "freezeRotation": true})", R"({"type": "BoxCollider", "size": [0.5, 0.5]})", 2,
+         0.4f, 0.6f, -1},
+        {R"({"type": "Body", "freezeRotation": true, "friction": 0})",
+         R"({"type": "BoxCollider", "size": [0.5, 0.5]})", 2, 3.9f, 4.1f, -1},
+        {R"({"type": "Body", "freezeRotation": true, "friction": 0})",
+         R"({"type": "BoxCollider", "size": [0.5, 0.5], "friction": 0.4})", 2, 0.4f, 0.6f, -1},
+        {R"({"type": "Body", "bounciness": 0.8})", R"({"type": "CircleCollider", "radius": 0.25})", 0, -0.01f,
+         0.01f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.body) + c.collider);
+        EXPECT_TRUE(Load("Empty"));
+        Spawn(
+            R"({"name": "floor", "position": [0, -0.5], "components": [{"type": "BoxCollider", "size": [20, 1]}]})");
+        Node* n = Spawn(std::string(R"({"name": "thing", "position": [0, )") + (c.minTop > 0 ? "2" : "0.25") +
+                        R"(], "components": [)" + c.body + ", " + c.collider + "]}");
+        n->GetComponent<Body>()->SetVelocity({c.vx, 0});
+        float top = -100;
+        bool landed = false;
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            const float v = n->GetComponent<Body>()->Velocity().y;
+            landed |= v > 0.1f;
+            if (landed) top = std::max(top, n->Position().y);
+        }
+        EXPECT_GT(n->Position().x, c.minX);
+        EXPECT_LT(n->Position().x, c.maxX);
+        if (c.minTop > 0) {
+            EXPECT_GT(top, c.minTop);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TooSmallColliderIsLeftOutWithOneMessage) {
     testing_support::LogCapture log;
     ASSERT_TRUE(Load("PhysicsFall"));
@@ -197,6 +262,19 @@ TEST_F(PhysicsTest, TooSmallColliderIsLeftOutWithOneMessage) {
     for (const auto& l : log.lines) lines += l.find("too small") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(log.Has("box"));
+    // Scaled to nothing and back, as a pop-in does: out of the world meanwhile, and no message.
+    col->size = {0.6f, 0.6f};
+    N("box")->SetPosition(Vec2{0, 0});
+    BodyOf("box")->SetVelocity({0, 0});
+    N("box")->SetLocalScale({0, 0});
+    Step(0.5);
+    EXPECT_FALSE(col->InWorld());
+    N("box")->SetLocalScale({1, 1});
+    Step(3);
+    EXPECT_NEAR(N("box")->Position().y, -3.2f, 0.03f);
+    lines = 0;
+    for (const auto& l : log.lines) lines += l.find("too small") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
