@@ -86,7 +86,6 @@ void Collider::WorldGone() {
 void Collider::ForgetFixture(b2Fixture* f) {
     std::erase(s_->fixtures, f);
     if (s_->fixtures.empty()) s_->builtOn = nullptr;
-    if (f->GetBody() == s_->staticBody) s_->staticBody = nullptr;
 }
 
 void Collider::DestroyFixtures() {
