@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSetup.h"
 #include "engine/io/Registry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes(Registry& reg) {
     RegisterAudioTypes(reg);
     RegisterTweenTypes(reg);
+    RegisterPhysicsTypes(reg);
 }
 
 }  // namespace engine

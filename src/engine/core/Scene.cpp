@@ -174,7 +174,8 @@ void Scene::ForEachLive(Fn&& fn) {
 
 void Scene::FixedUpdate(float dt) {
     ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
-    for (SceneSystem* s : systemOrder_) s->FixedStep(*this, dt);
+    // By index: a system's handlers may bring a new system to life.
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(*this, dt);
 }
 
 void Scene::Update() {
@@ -186,7 +187,7 @@ void Scene::LateUpdate() {
 }
 
 void Scene::LateFrame() {
-    for (SceneSystem* s : systemOrder_) s->LateFrame(*this);
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame(*this);
 }
 
 void Scene::BroadcastFocus(bool focused) {

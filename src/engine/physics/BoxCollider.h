@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vec2 size{1, 1};
+
+protected:
+    void BuildShapes(const Affine& toBody, physics_detail::ShapeSet& out) const override;
+    void AppendSignature(std::vector<float>& sig) const override { sig.insert(sig.end(), {size.x, size.y}); }
+    const char* KindName() const override { return "BoxCollider"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/WheelJoint.h"
+
+using namespace engine;
+using physics_test::PhysicsTest;
+
+namespace {
+
+TEST_F(PhysicsTest, HingeMotorReachesItsSpeedClockwiseAboutAFixedAnchor) {
+    ASSERT_TRUE(Load("PhysicsJoints"));
+    auto* hinge = N("bar")->GetComponent<HingeJoint>();
+    Step(1);
+    EXPECT_TRUE(hinge->InWorld());
+    EXPECT_NEAR(hinge->JointSpeed(), 90, 0.5f);
+    EXPECT_NEAR(BodyOf("bar")->AngularVelocity(), -90, 0.5f);  // the body turns clockwise
+    EXPECT_NEAR(N("bar")->Position().x, -20, 0.01f);           // held by the world at its anchor
+    EXPECT_NEAR(N("bar")->Position().y, 0, 0.01f);
+    // A motor read, changed and written back, as level scripts do.
+    JointMotor m = hinge->Motor();
+    m.motorSpeed = -180;
+    hinge->SetMotor(m);
+    Step(1);
+    EXPECT_NEAR(hinge->JointSpeed(), -180, 1);
+    EXPECT_NEAR(BodyOf("bar")->AngularVelocity(), 180, 1);
+    // Off: nothing holds the spin back but the body's angular drag.
+    hinge->useMotor = false;
+    Step(0.5);
+    EXPECT_GT(BodyOf("bar")->AngularVelocity(), 170);
+    EXPECT_LT(BodyOf("bar")->AngularVelocity(), 180);
+}
+
+TEST_F(PhysicsTest, WheelMotorsDriveTheCarToTheRight) {
+    ASSERT_TRUE(Load("PhysicsJoints"));
+    Step(1);  // settle on the springs
+    const float x0 = N("car/body")->Position().x;
+    for (const char* w : {"car/l_wheel", "car/r_wheel"}) N(w)->GetComponent<WheelJoint>()->motorSpeed = 360;
+    Step(2);
+    auto* l = N("car/l_wheel")->GetComponent<WheelJoint>();
+    EXPECT_NEAR(l->JointSpeed(), 360, 5);
+    EXPECT_LT(BodyOf("car/l_wheel")->AngularVelocity(), -300);  // wheels turn clockwise
+    const float speed = BodyOf("car/body")->Velocity().x;
+    EXPECT_NEAR(speed, 360 * kDeg2Rad * 0.3f, 0.3f);  // rolling: wheel speed times radius
+    EXPECT_GT(N("car/body")->Position().x, x0 + 2);
+    // The wheels stay under the car.
+    EXPECT_NEAR(N("car/l_wheel")->Position().x - N("car/body")->Position().x, -0.8f, 0.05f);
+    // Braking: speed 0 holds the wheels and the car stops.
+    for (const char* w : {"car/l_wheel", "car/r_wheel"}) N(w)->GetComponent<WheelJoint>()->motorSpeed = 0;
+    Step(2);
+    EXPECT_NEAR(BodyOf("car/body")->Velocity().x, 0, 0.05f);
+}
+
+TEST_F(PhysicsTest, JointLetsGoWhenSwitchedOffAndHoldsAgainWhenOn) {
+    ASSERT_TRUE(Load("PhysicsJoints"));
+    auto* hinge = N("bar")->GetComponent<HingeJoint>();
+    hinge->SetEnabled(false);
+    Step(0.5);
+    EXPECT_FALSE(hinge->InWorld());
+    EXPECT_LT(N("bar")->Position().y, -1);  // falling
+    hinge->SetEnabled(true);
+    const float held = N("bar")->Position().y;
+    Step(0.5);
+    EXPECT_TRUE(hinge->InWorld());
+    EXPECT_NEAR(N("bar")->Position().y, held, 0.1f);  // caught where it was
+}
+
+TEST_F(PhysicsTest, ClearingOrLosingTheConnectedBodyLeavesTheJointHeldByTheWorld) {
+    ASSERT_TRUE(Load("PhysicsJoints"));
+    Step(1);
+    auto* l = N("car/l_wheel")->GetComponent<WheelJoint>();
+    auto* r = N("car/r_wheel")->GetComponent<WheelJoint>();
+    ASSERT_TRUE(l->InWorld());
+    // Cleared: the left wheel now hangs on the world where it is; the car rolls on without it.
+    l->connectedBody = {};
+    for (auto* j : {l, r}) j->motorSpeed = 360;
+    Step(1);
+    EXPECT_TRUE(l->InWorld());
+    const Vec2 wheel = N("car/l_wheel")->Position().xy();
+    Step(0.5);
+    EXPECT_NEAR(N("car/l_wheel")->Position().x, wheel.x, 0.05f);
+    // The car's body destroyed: the right wheel's joint falls back on the world too, no crash.
+    N("car/body")->Destroy();
+    Step(0.5);
+    EXPECT_EQ(N("car/body"), nullptr);
+    EXPECT_TRUE(r->InWorld());
+}
+
+TEST_F(PhysicsTest, HingeLimitsHoldTheSwing) {
+    Blank();
+    Node* door = Spawn(R"({"name": "door", "position": [0, 0], "components": [{"type": "Body"},
+        {"type": "BoxCollider", "size": [2, 0.2], "offset": [1, 0]},
+        {"type": "HingeJoint", "useLimits": true, "lowerAngle": 0, "upperAngle": 45}]})");
+    Step(2);  // gravity swings it clockwise until the limit
+    EXPECT_NEAR(door->GetComponent<HingeJoint>()->JointAngle(), 45, 2);
+    EXPECT_NEAR(Wrap360(door->Rotation()), 315, 2);
+}
+
+TEST_F(PhysicsTest, JointWithoutABodySaysSoOnce) {
+    testing_support::LogCapture log;
+    Blank();
+    Spawn(R"({"name": "lonely", "components": [{"type": "HingeJoint"}]})");
+    Step(0.5);
+    int lines = 0;
+    for (const auto& l : log.lines) lines += l.find("lonely") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
