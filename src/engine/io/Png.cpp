@@ -35,7 +35,7 @@ void Append(void* ctx, void* data, int size) {
 
 }  // namespace
 
-std::optional<Image> Png::Decode(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<RgbaImage> Png::Decode(std::span<const uint8_t> bytes, std::string* error) {
     // Only PNG: the decoder knows many formats, and nothing of ours is stored in the others.
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
         Fail(error, "not a PNG");
@@ -64,7 +64,7 @@ std::optional<Image> Png::Decode(std::span<const uint8_t> bytes, std::string* er
         Fail(error, "bad PNG data: " + StbReason());
         return std::nullopt;
     }
-    Image img;
+    RgbaImage img;
     img.width = w;
     img.height = h;
     img.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
@@ -72,7 +72,7 @@ std::optional<Image> Png::Decode(std::span<const uint8_t> bytes, std::string* er
     return img;
 }
 
-std::vector<uint8_t> Png::Encode(const Image& img) {
+std::vector<uint8_t> Png::Encode(const RgbaImage& img) {
     std::vector<uint8_t> out;
     if (img.width <= 0 || img.height <= 0 || img.width > kMaxSide || img.height > kMaxSide ||
         img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4) {
@@ -86,7 +86,7 @@ std::vector<uint8_t> Png::Encode(const Image& img) {
     return out;
 }
 
-std::optional<Image> Png::Load(const std::string& path) {
+std::optional<RgbaImage> Png::Load(const std::string& path) {
     auto bytes = Files::ReadAll(path);
     if (!bytes) return std::nullopt;
     std::string why;
@@ -95,7 +95,7 @@ std::optional<Image> Png::Load(const std::string& path) {
     return img;
 }
 
-bool Png::Save(const std::string& path, const Image& img) {
+bool Png::Save(const std::string& path, const RgbaImage& img) {
     std::vector<uint8_t> bytes = Encode(img);
     if (bytes.empty()) return false;
     return Files::WriteAll(path, std::span<const uint8_t>(bytes));

@@ -4,7 +4,7 @@
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 
-using engine::Image;
+using engine::RgbaImage;
 using engine::Png;
 using testing_support::LogCapture;
 using testing_support::TempDir;
@@ -13,8 +13,8 @@ namespace {
 
 // Every pixel different, with see-through pixels that still carry colour: an encoder that premultiplies
 // or drops alpha would lose them.
-Image Sample(int w, int h) {
-    Image img(w, h);
+RgbaImage Sample(int w, int h) {
+    RgbaImage img(w, h);
     for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = static_cast<uint8_t>(i * 37 + 11);
     img.rgba[3] = 0;
     if (img.rgba.size() > 7) img.rgba[7] = 1;
@@ -23,7 +23,7 @@ Image Sample(int w, int h) {
 
 TEST(Png, EncodeDecodeIsExact) {
     for (auto [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}}) {
-        const Image img = Sample(w, h);
+        const RgbaImage img = Sample(w, h);
         const auto bytes = Png::Encode(img);
         ASSERT_FALSE(bytes.empty());
         auto back = Png::Decode(bytes);
@@ -35,7 +35,7 @@ TEST(Png, EncodeDecodeIsExact) {
 TEST(Png, SaveAndLoadThroughAFile) {
     TempDir dir;
     const std::string f = dir.path() + "/init.png";
-    const Image img = Sample(128, 128);
+    const RgbaImage img = Sample(128, 128);
     ASSERT_TRUE(Png::Save(f, img));
     ASSERT_TRUE(Png::Save(f, img));  // replacing a drawing
     EXPECT_EQ(Png::Load(f), img);
@@ -104,18 +104,18 @@ TEST(Png, LoadSaysWhyInTheLog) {
 }
 
 TEST(Png, EncodeRefusesAPictureThatDoesNotAddUp) {
-    Image shortBuffer(4, 4);
+    RgbaImage shortBuffer(4, 4);
     shortBuffer.rgba.pop_back();
-    Image tooWide;
+    RgbaImage tooWide;
     tooWide.width = Png::kMaxSide + 1;
     tooWide.height = 1;
     tooWide.rgba.resize(static_cast<size_t>(tooWide.width) * 4);
     LogCapture log;
-    for (const Image& img : {shortBuffer, tooWide, Image()}) EXPECT_TRUE(Png::Encode(img).empty());
+    for (const RgbaImage& img : {shortBuffer, tooWide, RgbaImage()}) EXPECT_TRUE(Png::Encode(img).empty());
     EXPECT_EQ(log.lines.size(), 3u);
 
     TempDir dir;
-    EXPECT_FALSE(Png::Save(dir.path() + "/x.png", Image()));
+    EXPECT_FALSE(Png::Save(dir.path() + "/x.png", RgbaImage()));
     EXPECT_FALSE(engine::Files::Exists(dir.path() + "/x.png"));
 }
 
