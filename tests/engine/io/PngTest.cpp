@@ -4,8 +4,8 @@
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 
-using engine::RgbaImage;
 using engine::Png;
+using engine::RgbaImage;
 using testing_support::LogCapture;
 using testing_support::TempDir;
 
