@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,8 +145,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (HasEnumNames<E>::value) {
             if (j.is_string()) {
                 const auto s = j.get<std::string>();
+                // Names match whatever their case: modules name their values in different styles.
+                auto same = [&s](std::string_view name) {
+                    return s.size() == name.size() &&
+                           std::equal(s.begin(), s.end(), name.begin(), [](char a, char b) {
+                               return std::tolower(static_cast<unsigned char>(a)) ==
+                                      std::tolower(static_cast<unsigned char>(b));
+                           });
+                };
                 for (const auto& [name, value] : EnumNames<E>::values)
-                    if (s == name) return out = value, true;
+                    if (same(name)) return out = value, true;
                 std::string known;
                 for (const auto& [name, value] : EnumNames<E>::values)
                     known += std::string(known.empty() ? "" : ", ") + name;
