@@ -1,3 +1,4 @@
+#include "engine/app/DemoClick.h"
 #include "engine/io/Registry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes(Registry& reg) {
     RegisterRenderTypes(reg);
     RegisterUiTypes(reg);
+    RegisterDemoTypes(reg);
 }
 
 }  // namespace engine

@@ -18,6 +18,12 @@ struct Options {
     std::string dataDir;
     std::string assets;
     std::string logFile;
+    // Window, headless and screenshot runs.
+    int width = 540, height = 960;  // --size: the window, the headless screen, the screenshot
+    std::string inputFile;          // --input: a scripted pointer and keyboard
+    std::string fontFile;           // --font: the CJK font
+    std::string screenshotScene, screenshotFile;
+    double screenshotAt = 1;
 
     static std::string Usage();
     // Fills `out` or returns the error text.
