@@ -23,9 +23,7 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-double RoundTime(double t) {
-    return std::round(t * 1e6) / 1e6;
-}
+double RoundTime(double t) { return std::round(t * 1e6) / 1e6; }
 
 std::string DefaultAssets() {
     // Next to the binary first (an installed copy), then the source tree it was built from.

@@ -37,34 +37,22 @@ size_t ValueCount(const char* arg) {
 
 const std::map<std::string, Spec>& Table() {
     static const std::map<std::string, Spec> t = {
-        {"--help",
-         {nullptr, "show this text",
-          [](Options& o, const std::string&) {
-              o.help = true;
-              return std::nullopt;
-          }}},
+        {"--help", {nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return std::nullopt; }}},
         {"--headless",
          {nullptr, "no window: step the game as fast as possible and print one JSON line at the end",
-          [](Options& o, const std::string&) {
-              o.headless = true;
-              return std::nullopt;
-          }}},
-        {"--scene",
-         {"NAME", "start at this scene",
-          [](Options& o, const std::string& v) -> std::optional<std::string> {
-              if (v.empty()) return "empty scene name";
-              o.scene = v;
-              return std::nullopt;
-          }}},
-        {"--seed",
-         {"N", "seed of the random source",
-          [](Options& o, const std::string& v) -> std::optional<std::string> {
-              const char* end = v.data() + v.size();
-              auto [p, ec] = std::from_chars(v.data(), end, o.seed);
-              if (ec != std::errc() || p != end) return "expected a whole number, got \"" + v + "\"";
-              o.seedGiven = true;
-              return std::nullopt;
-          }}},
+          [](Options& o, const std::string&) { o.headless = true; return std::nullopt; }}},
+        {"--scene", {"NAME", "start at this scene", [](Options& o, const std::string& v) -> std::optional<std::string> {
+                         if (v.empty()) return "empty scene name";
+                         o.scene = v;
+                         return std::nullopt;
+                     }}},
+        {"--seed", {"N", "seed of the random source", [](Options& o, const std::string& v) -> std::optional<std::string> {
+                        const char* end = v.data() + v.size();
+                        auto [p, ec] = std::from_chars(v.data(), end, o.seed);
+                        if (ec != std::errc() || p != end) return "expected a whole number, got \"" + v + "\"";
+                        o.seedGiven = true;
+                        return std::nullopt;
+                    }}},
         {"--max-time",
          {"S", "headless: stop after S game seconds (default 600)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -72,64 +60,56 @@ const std::map<std::string, Spec>& Table() {
               if (o.maxTime <= 0) return "must be above 0";
               return std::nullopt;
           }}},
-        {"--data-dir",
-         {"DIR", "where records and drawings live",
-          [](Options& o, const std::string& v) {
-              o.dataDir = v;
-              return std::nullopt;
-          }}},
-        {"--assets",
-         {"DIR", "read scenes, prefabs, art and sounds from DIR",
-          [](Options& o, const std::string& v) {
-              o.assets = v;
-              return std::nullopt;
-          }}},
-        {"--log",
-         {"FILE", "also write the log to FILE",
-          [](Options& o, const std::string& v) {
-              o.logFile = v;
-              return std::nullopt;
-          }}},
+        {"--data-dir", {"DIR", "where records and drawings live", [](Options& o, const std::string& v) {
+                            o.dataDir = v;
+                            return std::nullopt;
+                        }}},
+        {"--assets", {"DIR", "read scenes, prefabs, art and sounds from DIR", [](Options& o, const std::string& v) {
+                          o.assets = v;
+                          return std::nullopt;
+                      }}},
+        {"--log", {"FILE", "also write the log to FILE", [](Options& o, const std::string& v) {
+                       o.logFile = v;
+                       return std::nullopt;
+                   }}},
         {"--size",
          {"WxH", "screen size in pixels: the window, a headless run, a screenshot (default 540x960)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
               const size_t x = v.find('x');
               int w = 0, h = 0;
-              if (x == std::string::npos || !ReadInt(v.substr(0, x), w) || !ReadInt(v.substr(x + 1), h) ||
-                  w < 1 || h < 1 || w > 8192 || h > 8192)
+              if (x == std::string::npos || !ReadInt(v.substr(0, x), w) || !ReadInt(v.substr(x + 1), h) || w < 1 ||
+                  h < 1 || w > 8192 || h > 8192)
                   return "expected WIDTHxHEIGHT in pixels (1 to 8192), got \"" + v + "\"";
               o.width = w;
               o.height = h;
               return std::nullopt;
           }}},
         {"--input",
-         {"FILE", "scripted pointer and keys: lines \"<seconds> down|move|up X Y\", \"<seconds> click PATH\"",
+         {"FILE", "scripted pointer and keys: \"<seconds> down|move|up X Y\", \"<seconds> click PATH\"...",
           [](Options& o, const std::string& v) {
               o.inputFile = v;
               return std::nullopt;
           }}},
-        {"--font",
-         {"FILE", "the font for Chinese text (default: found through fontconfig)",
-          [](Options& o, const std::string& v) {
-              o.fontFile = v;
-              return std::nullopt;
-          }}},
+        {"--font", {"FILE", "the font for Chinese text (default: found through fontconfig)",
+                    [](Options& o, const std::string& v) {
+                        o.fontFile = v;
+                        return std::nullopt;
+                    }}},
         {"--screenshot",
          {"SCENE OUT.png", "run SCENE without a window and write a frame as a PNG",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
               const size_t sep = v.find('\0');
               o.screenshotScene = v.substr(0, sep);
-              o.screenshotFile = v.substr(sep + 1);
+              o.screenshotFile = sep == std::string::npos ? std::string() : v.substr(sep + 1);
               if (o.screenshotScene.empty() || o.screenshotFile.empty()) return "empty scene or file name";
               return std::nullopt;
           }}},
-        {"--at",
-         {"T", "screenshot: after T game seconds (default 1)",
-          [](Options& o, const std::string& v) -> std::optional<std::string> {
-              if (auto e = ReadDouble(v, o.screenshotAt)) return e;
-              if (o.screenshotAt < 0) return "must be 0 or more";
-              return std::nullopt;
-          }}},
+        {"--at", {"T", "screenshot: after T game seconds (default 1)",
+                  [](Options& o, const std::string& v) -> std::optional<std::string> {
+                      if (auto e = ReadDouble(v, o.screenshotAt)) return e;
+                      if (o.screenshotAt < 0) return "must be 0 or more";
+                      return std::nullopt;
+                  }}},
     };
     return t;
 }
