@@ -80,7 +80,9 @@ protected:
     bool Load(const std::string& name) { return eng->LoadSceneNow(name); }
     // An empty scene to build in code.
     engine::Scene& Blank() {
-        if (!eng->ActiveScene()) EXPECT_TRUE(Load("Empty"));
+        if (!eng->ActiveScene()) {
+            EXPECT_TRUE(Load("Empty"));
+        }
         return *eng->ActiveScene();
     }
     engine::Scene& scene() { return *eng->ActiveScene(); }

@@ -49,7 +49,7 @@ bool BreakBefore(const std::vector<Unit>& u, size_t k) {
     if (k == 0 || k >= u.size()) return false;
     const char32_t prev = u[k - 1].cp, cur = u[k].cp;
     if (NoLineStart(cur) || NoLineEnd(prev)) return false;
-    if (IsSpace(prev) && !IsSpace(cur)) return true;
+    if (IsSpace(prev) != IsSpace(cur)) return true;  // around a run of spaces, which the break drops
     return IsWide(prev) || IsWide(cur);
 }
 

@@ -21,7 +21,8 @@ struct EnumNames<FillMethod> {
                                                                     {"radial360", FillMethod::Radial360}};
 };
 
-// A sprite (or, without one, a plain colour) over the node's rect. Filled images show fillAmount of it:
+// A sprite (or, without one, a plain colour) over the node's rect. Filled images ("imageType": "filled"
+// in scene data, as "type" names the component) show fillAmount of it:
 // horizontal from the left (fillOrigin 0) or right (1); vertical from the bottom (0) or top (1); radial
 // from the bottom (0), right (1), top (2) or left (3), clockwise unless fillClockwise is false.
 class Image : public Graphic {
