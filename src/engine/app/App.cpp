@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Registry.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,8 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
     Screen& screen = engine.AddService(std::make_unique<Screen>(opts.width, opts.height));
     Input& input = engine.AddService(std::make_unique<Input>(engine));
+    // Made now: click handlers run inside the services' frame hooks, where adding a service is unsafe.
+    engine.AddService(std::make_unique<SpriteLibrary>(engine.Res()));
     if (script) input.SetScript(std::move(*script));
 
     const bool screenshot = !opts.screenshotScene.empty();

@@ -30,7 +30,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& err) {
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // A software renderer may claim vsync it cannot wait for; the loop paces itself then.
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
         Log::Line("renderer ", info.name, w->vsync_ ? " with vsync" : " without vsync");
     }
     return w;

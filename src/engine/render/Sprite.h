@@ -96,7 +96,8 @@ class SpriteLibrary : public EngineService {
 public:
     explicit SpriteLibrary(Resources& res) : res_(res) {}
     std::shared_ptr<SpriteSource> Get(std::string_view path);
-    // The current engine's library, made on first use; null without an engine.
+    // The current engine's library, made on first use (the app makes it up front: adding a service from
+    // inside a service's frame hook, such as a click handler, is not safe); null without an engine.
     static SpriteLibrary* Current();
 
 private:

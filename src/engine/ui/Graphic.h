@@ -11,7 +11,8 @@ namespace engine {
 class Renderer;
 struct UiFrame;
 
-inline Color operator*(Color a, Color b) {
+// A colour tinted by another, channel by channel.
+inline Color Modulate(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 

@@ -65,7 +65,7 @@ void Image::Paint(Renderer& r, const UiFrame& frame, const Affine& m, Color tint
         tex = r.SpriteTexture(sprite, {std::hypot(m.a, m.b) * l.w, std::hypot(m.c, m.d) * l.h});
         if (!tex) return;
     }
-    const Color c = color * tint;
+    const Color c = Modulate(color, tint);
     if (type != ImageType::Filled) {
         PaintRect(r, tex, m, l, {0, 0, 1, 1}, c);
         return;

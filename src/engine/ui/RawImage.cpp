@@ -24,7 +24,7 @@ void RawImage::Paint(Renderer& r, const UiFrame& frame, const Affine& m, Color t
     if (!tex) return;
     // uvRect counts up from the bottom; texture rows count down from the top.
     const Rect uv{uvRect.x, 1 - uvRect.y - uvRect.h, uvRect.w, uvRect.h};
-    PaintRect(r, tex, m, l, uv, color * tint);
+    PaintRect(r, tex, m, l, uv, Modulate(color, tint));
 }
 
 }  // namespace engine

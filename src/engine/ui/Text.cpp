@@ -20,7 +20,7 @@ void Text::Paint(Renderer& r, const UiFrame& frame, const Affine& m, Color tint)
     const float w = static_cast<float>(img->width) / sx, h = static_cast<float>(img->height) / sy;
     const float x0 = wrap ? l.x : l.x + (l.w - w) * AnchorX(alignment);
     const float top = l.y + l.h - (l.h - h) * AnchorY(alignment);
-    PaintRect(r, img->tex, m, {x0, top - h, w, h}, {0, 0, 1, 1}, color * tint);
+    PaintRect(r, img->tex, m, {x0, top - h, w, h}, {0, 0, 1, 1}, Modulate(color, tint));
 }
 
 }  // namespace engine

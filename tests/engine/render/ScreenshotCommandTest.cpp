@@ -23,8 +23,8 @@ struct Outcome {
 // Runs the game binary over the fixture assets; stdout and stderr together.
 Outcome Shouty(const std::string& args, const std::string& dir) {
     const std::string out = dir + "/out.txt";
-    const std::string cmd = "'" + Env("SHOUTY_BIN") + "' --assets '" + Env("SHOUTY_FIXTURES") + "/assets' --data-dir '" +
-                            dir + "/data' " + args + " >'" + out + "' 2>&1";
+    const std::string cmd = "'" + Env("SHOUTY_BIN") + "' --assets '" + Env("SHOUTY_FIXTURES") +
+                            "/assets' --data-dir '" + dir + "/data' " + args + " >'" + out + "' 2>&1";
     Outcome r;
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -90,7 +90,8 @@ TEST_F(ScreenshotCommand, RefusesBadArgumentsAndInput) {
 
 TEST_F(ScreenshotCommand, HeadlessRunClicksThroughTheInputScript) {
     std::ofstream(tmp.path() + "/in.txt") << "# tap the demo-style button\n0.5 click Canvas/button\n";
-    const Outcome r = Shouty("--headless --scene UiDemoClick --max-time 1 --input '" + tmp.path() + "/in.txt'", tmp.path());
+    const Outcome r =
+        Shouty("--headless --scene UiDemoClick --max-time 1 --input '" + tmp.path() + "/in.txt'", tmp.path());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("demo: button clicked 1 times"), std::string::npos) << r.output;
 }

@@ -201,4 +201,27 @@ TEST_F(UiRender, ScrollViewClipsItsContent) {
     EXPECT_PRED2(Near, At(270, 660), kBlack) << "the third row lies below the view";
 }
 
+// A camera-space canvas sits inside the camera's viewport and between sprites by sorting order.
+TEST_F(UiRender, CameraCanvasSortsWithTheWorld) {
+    SetScreen(540, 960);
+    Blank();
+    // The viewport is 540x768 from y 96: 80 px a unit; the canvas's scale is 0.75.
+    Ui(R"({"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 4.8,
+           "backgroundColor": "#ffffffff", "viewport": [0, 0.1, 1, 0.8]}]})");
+    Ui(R"({"name": "back", "components": [{"type": "SpriteRenderer", "sprite": "RenderRed", "sortingOrder": 0}]})");
+    Ui(R"({"name": "front", "components": [{"type": "SpriteRenderer", "sprite": "RenderBlue", "sortingOrder": 2}]})");
+    Ui(R"({"name": "Canvas", "components": [{"type": "Canvas", "renderMode": "camera", "sortingOrder": 1}], "children": [
+        {"name": "square", "components": [{"type": "RectTransform", "sizeDelta": [80, 80]},
+                                          {"type": "Image", "color": "#00ff00ff"}]},
+        {"name": "strip", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                                          "pivot": [0.5, 1], "sizeDelta": [0, 20]},
+                                         {"type": "Image", "color": "#ff00ffff"}]}]})");
+    Paint();
+    EXPECT_PRED2(Near, At(234, 480), kRed) << "the sprite behind shows round the canvas's square";
+    EXPECT_PRED2(Near, At(245, 480), kGreen) << "the canvas over the lower sprite";
+    EXPECT_PRED2(Near, At(270, 480), kBlue) << "the higher sprite over the canvas";
+    EXPECT_PRED2(Near, At(270, 100), testing_support::kMagenta) << "the canvas's top is the viewport's";
+    EXPECT_PRED2(Near, At(270, 50), kBlack) << "nothing of it in the bar";
+}
+
 }  // namespace
