@@ -136,24 +136,28 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 p) {
-    Bounds view, cont;
-    if (!ComputeBounds(view, cont)) return;
-    Vec2 pos = ContentPos();
-    for (int axis = 0; axis < 2; ++axis) {
-        const float vmin = axis ? view.min.y : view.min.x, vmax = axis ? view.max.y : view.max.x;
-        const float cmin = axis ? cont.min.y : cont.min.x, cmax = axis ? cont.max.y : cont.max.x;
-        const float range = (cmax - cmin) - (vmax - vmin);
-        const float want = vmin - (axis ? p.y : p.x) * range;  // where the content's min should be
-        (axis ? pos.y : pos.x) += want - cmin;
-    }
-    Node* c = content.Get();
-    if (c) c->SetLocalPosition(pos);
-    velocity_ = {};
-    prevPos_ = ContentPos();
+    SetNormalizedAxis(0, p.x);
+    SetNormalizedAxis(1, p.y);
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float y) {
-    SetNormalizedPosition({NormalizedPosition().x, y});
+    SetNormalizedAxis(1, y);
+}
+
+void ScrollView::SetNormalizedAxis(int axis, float n) {
+    Bounds view, cont;
+    Node* c = content.Get();
+    if (!c || !ComputeBounds(view, cont)) return;
+    const float vmin = axis ? view.min.y : view.min.x, vmax = axis ? view.max.y : view.max.x;
+    const float cmin = axis ? cont.min.y : cont.min.x, cmax = axis ? cont.max.y : cont.max.x;
+    const float range = (cmax - cmin) - (vmax - vmin);
+    // Where the content's lower end must be for this position.
+    const float want = vmin - n * range;
+    Vec3 pos = c->LocalPosition();
+    (axis ? pos.y : pos.x) += want - cmin;
+    c->SetLocalPosition(pos);
+    (axis ? velocity_.y : velocity_.x) = 0;
+    prevPos_ = ContentPos();
 }
 
 Vec2 ScrollView::ToContentParent(Vec2 px, Vec2 screen) const {

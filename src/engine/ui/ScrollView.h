@@ -40,6 +40,7 @@ public:
     void SetNormalizedPosition(Vec2 p);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y);
+    void SetNormalizedAxis(int axis, float n);  // 0: horizontal, 1: vertical
     Vec2 Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool Dragging() const { return dragging_; }
