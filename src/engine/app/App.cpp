@@ -9,6 +9,10 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Input.h"
+#include "engine/app/InputScript.h"
+#include "engine/app/Window.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
@@ -16,6 +20,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Registry.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -92,25 +98,57 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
         Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
 
+    std::optional<InputScript> script;
+    if (!opts.inputFile.empty()) {
+        std::string err;
+        script = InputScript::Load(opts.inputFile, err);
+        if (!script) {
+            std::cerr << "shouty: " << err << "\n";
+            return 2;
+        }
+    }
+
     Random::Seed(opts.seed);
     EngineConfig cfg;
     cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
     cfg.dataDir = ResolveDataDir(opts.dataDir);
     Engine engine(cfg);
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
+    Screen& screen = engine.AddService(std::make_unique<Screen>(opts.width, opts.height));
+    Input& input = engine.AddService(std::make_unique<Input>(engine));
+    // Made now: click handlers run inside the services' frame hooks, where adding a service is unsafe.
+    engine.AddService(std::make_unique<SpriteLibrary>(engine.Res()));
+    if (script) input.SetScript(std::move(*script));
+
+    const bool screenshot = !opts.screenshotScene.empty();
+    std::unique_ptr<Window> window;
+    if (!opts.headless && !screenshot) {
+        std::string err;
+        window = Window::Open(opts.width, opts.height, err);
+        if (window) {
+            const Vec2 size = window->DrawableSize();
+            screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        } else {
+            Log::Line(err, "; running headless instead (see --headless)");
+        }
+    }
     SetupAudioOutput(engine, opts);
-    SetupMicrophone(engine, opts);
+    SetupMicrophone(engine, opts, [&input]() -> std::pair<bool, bool> {
+        const bool speak = input.IsKeyDown(Key::Space);
+        return {speak, speak && input.IsKeyDown(Key::Shift)};
+    });
     if (hooks.start) hooks.start(engine, opts);
 
-    const std::string first = opts.scene.empty() ? hooks.firstScene : opts.scene;
+    const std::string first = screenshot           ? opts.screenshotScene
+                              : opts.scene.empty() ? hooks.firstScene
+                                                   : opts.scene;
     if (!engine.LoadSceneNow(first)) {
         std::cerr << "shouty: can't start: scene " << first << " did not load (see the log above)\n";
         return 1;
     }
-    if (!opts.headless) {
-        Log::Write("this build has no window yet; running headless");
-    }
-    int rc = RunHeadless(engine, opts, hooks);
+    int rc = screenshot ? RunScreenshot(engine, opts)
+             : window   ? RunWindow(engine, *window, opts)
+                        : RunHeadless(engine, opts, hooks);
     Log::CloseFile();
     return rc;
 }

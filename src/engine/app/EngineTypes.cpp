@@ -1,7 +1,10 @@
+#include "engine/app/DemoClick.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/io/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -10,6 +13,9 @@ void RegisterEngineTypes(Registry& reg) {
     RegisterAudioTypes(reg);
     RegisterTweenTypes(reg);
     RegisterPhysicsTypes(reg);
+    RegisterRenderTypes(reg);
+    RegisterUiTypes(reg);
+    RegisterDemoTypes(reg);
 }
 
 }  // namespace engine

@@ -23,6 +23,20 @@ std::optional<std::string> ReadDouble(const std::string& v, double& out) {
     return std::nullopt;
 }
 
+bool ReadInt(const std::string& v, int& out) {
+    const char* end = v.data() + v.size();
+    auto [p, ec] = std::from_chars(v.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// An option with several values names them all in `arg` ("SCENE OUT.png"); they reach apply joined by NULs,
+// which no command-line argument can hold.
+size_t ValueCount(const char* arg) {
+    size_t n = 1;
+    for (const char* c = arg; *c; ++c) n += *c == ' ';
+    return n;
+}
+
 const std::map<std::string, Spec>& Table() {
     static const std::map<std::string, Spec> t = {
         {"--help",
@@ -110,6 +124,64 @@ const std::map<std::string, Spec>& Table() {
               o.sound = true;
               return std::nullopt;
           }}},
+        {"--data-dir",
+         {"DIR", "where records and drawings live",
+          [](Options& o, const std::string& v) {
+              o.dataDir = v;
+              return std::nullopt;
+          }}},
+        {"--assets",
+         {"DIR", "read scenes, prefabs, art and sounds from DIR",
+          [](Options& o, const std::string& v) {
+              o.assets = v;
+              return std::nullopt;
+          }}},
+        {"--log",
+         {"FILE", "also write the log to FILE",
+          [](Options& o, const std::string& v) {
+              o.logFile = v;
+              return std::nullopt;
+          }}},
+        {"--size",
+         {"WxH", "screen size in pixels: the window, a headless run, a screenshot (default 540x960)",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              const size_t x = v.find('x');
+              int w = 0, h = 0;
+              if (x == std::string::npos || !ReadInt(v.substr(0, x), w) || !ReadInt(v.substr(x + 1), h) ||
+                  w < 1 || h < 1 || w > 8192 || h > 8192)
+                  return "expected WIDTHxHEIGHT in pixels (1 to 8192), got \"" + v + "\"";
+              o.width = w;
+              o.height = h;
+              return std::nullopt;
+          }}},
+        {"--input",
+         {"FILE", "scripted pointer and keys: \"<seconds> down|move|up X Y\", \"<seconds> click PATH\"...",
+          [](Options& o, const std::string& v) {
+              o.inputFile = v;
+              return std::nullopt;
+          }}},
+        {"--font",
+         {"FILE", "the font for Chinese text (default: found through fontconfig)",
+          [](Options& o, const std::string& v) {
+              o.fontFile = v;
+              return std::nullopt;
+          }}},
+        {"--screenshot",
+         {"SCENE OUT.png", "run SCENE without a window and write a frame as a PNG",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              const size_t sep = v.find('\0');
+              o.screenshotScene = v.substr(0, sep);
+              o.screenshotFile = sep == std::string::npos ? std::string() : v.substr(sep + 1);
+              if (o.screenshotScene.empty() || o.screenshotFile.empty()) return "empty scene or file name";
+              return std::nullopt;
+          }}},
+        {"--at",
+         {"T", "screenshot: after T game seconds (default 1)",
+          [](Options& o, const std::string& v) -> std::optional<std::string> {
+              if (auto e = ReadDouble(v, o.screenshotAt)) return e;
+              if (o.screenshotAt < 0) return "must be 0 or more";
+              return std::nullopt;
+          }}},
     };
     return t;
 }
@@ -139,8 +211,12 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         if (it == Table().end()) return "unknown option " + args[i];
         const Spec& spec = it->second;
         if (spec.arg && !inlineValue) {
-            if (i + 1 >= args.size()) return name + " needs " + spec.arg;
+            const size_t count = ValueCount(spec.arg);
+            if (i + count >= args.size()) return name + " needs " + spec.arg;
             value = args[++i];
+            for (size_t k = 1; k < count; ++k) value += '\0' + args[++i];
+        } else if (spec.arg && ValueCount(spec.arg) > 1) {
+            return name + " takes " + spec.arg + " as separate arguments";
         } else if (!spec.arg && inlineValue) {
             return name + " takes no value";
         }

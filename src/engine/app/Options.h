@@ -24,6 +24,12 @@ struct Options {
     bool listMics = false;
     bool realtime = false;  // headless: keep to the wall clock
     bool sound = false;     // headless: play effects on the audio device
+    // Window, headless and screenshot runs.
+    int width = 540, height = 960;  // --size: the window, the headless screen, the screenshot
+    std::string inputFile;          // --input: a scripted pointer and keyboard
+    std::string fontFile;           // --font: the CJK font
+    std::string screenshotScene, screenshotFile;
+    double screenshotAt = 1;
 
     static std::string Usage();
     // Fills `out` or returns the error text.

@@ -53,7 +53,8 @@ Scene* Engine::ActiveScene() const {
 }
 
 void Engine::Frame(double unscaledDt) {
-    for (EngineService* s : serviceOrder_) s->BeginFrame(*this);
+    // By index: a frame hook may add a service.
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->BeginFrame(*this);
     clock_.BeginFrame(unscaledDt);
     if (Scene* scene = scenes_->Active()) {
         scene->RunStarts();
@@ -69,7 +70,7 @@ void Engine::Frame(double unscaledDt) {
         tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
         scene->LateUpdate();
         scene->LateFrame();
-        for (EngineService* s : serviceOrder_) s->EndFrame(*this);
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame(*this);
         scene->EndOfFrame();
     } else {
         while (clock_.FixedStepDue()) {
@@ -78,7 +79,7 @@ void Engine::Frame(double unscaledDt) {
         }
         routines_.Tick();
         tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
-        for (EngineService* s : serviceOrder_) s->EndFrame(*this);
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame(*this);
     }
     routines_.Sweep();
     scenes_->ProcessPending();

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+class Window;
+struct Options;
+
+// The most game time one frame may take: five physics steps. A slower machine plays slower rather than
+// falling ever further behind.
+double MaxFrameTime(float timeScale);
+
+// The window's frame loop until the window closes: events, one engine frame, the picture, vsync.
+// F11 full screen, F12 a screenshot into the data folder, F3 the collider view.
+int RunWindow(Engine& engine, Window& window, const Options& opts);
+
+// Runs the loaded scene without a window for opts.screenshotAt game seconds and writes that frame as a
+// PNG of opts.width x opts.height.
+int RunScreenshot(Engine& engine, const Options& opts);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+
+// A text rendered white (tint it when drawing), lines laid out and aligned inside its width.
+struct TextImage {
+    SDL_Texture* tex = nullptr;
+    int width = 0, height = 0;
+    int lines = 0;
+};
+
+// The CJK font and the texts rendered with it. The font is looked for when the first text is drawn:
+// the --font file, else a system font through fontconfig. With none, one log line and no text is drawn.
+class FontCache {
+public:
+    FontCache(SDL_Renderer* sdl, std::string fontFile, bool systemFonts);
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    bool Available();
+    const std::string& FontFile() const { return file_; }
+    // `px`: the font's pixel size; `wrapWidth`: the width to wrap at and align in (0: no wrapping).
+    // Null without a font, for an empty text or a size below one pixel.
+    const TextImage* Get(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing,
+                         int64_t frame);
+    void Evict(int64_t before);
+
+private:
+    struct Entry {
+        TextImage image;
+        int64_t lastUsed = 0;
+    };
+    TextImage Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing);
+
+    SDL_Renderer* sdl_;
+    std::string wanted_, file_;
+    bool systemFonts_;
+    bool tried_ = false;
+    bool ttfInit_ = false;
+    TTF_Font* font_ = nullptr;
+    std::unordered_map<std::string, Entry> cache_;
+};
+
+}  // namespace engine

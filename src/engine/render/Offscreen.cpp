@@ -1,0 +1,57 @@
+#include "engine/render/Offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace engine {
+
+Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        error_ = std::string("can't make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                 " picture: " + SDL_GetError();
+        return;
+    }
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) error_ = std::string("can't start the software renderer: ") + SDL_GetError();
+}
+
+Offscreen::~Offscreen() {
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Rgba8 Offscreen::Pixel(int x, int y) {
+    if (!sdl_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    SDL_RenderFlush(sdl_);
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool Offscreen::SavePng(const std::string& path, std::string& err) {
+    if (!sdl_) return err = error_, false;
+    SDL_RenderFlush(sdl_);
+    return SaveSurfacePng(surface_, path, err);
+}
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& err) {
+    const std::string tmp = path + ".tmp";
+    if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
+        err = "can't write " + path + ": " + IMG_GetError();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        err = "can't write " + path + ": " + ec.message();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

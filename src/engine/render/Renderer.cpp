@@ -1,0 +1,171 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
+
+namespace engine {
+namespace {
+
+// Textures unused for this many frames are freed (a sprite scaled by a tween leaves one per size).
+constexpr int64_t kKeepFrames = 300;
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
+    : sdl_(sdl),
+      sprites_(std::make_unique<SpriteCache>(sdl)),
+      fonts_(std::make_unique<FontCache>(sdl, options.fontFile, options.systemFonts)) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, e] : targets_) SDL_DestroyTexture(e.tex);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::BeginFrame() {
+    ++frame_;
+    clips_.clear();
+    clippedOut_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::EndFrame() {
+    if (frame_ % 60 != 0) return;
+    const int64_t before = frame_ - kKeepFrames;
+    sprites_->Evict(before);
+    fonts_->Evict(before);
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.lastUsed < before || it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.tex);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::FillRect(const Rect& px, Color c) {
+    if (clippedOut_ || c.a <= 0) return;
+    const SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+    const SDL_FRect r{px.x, px.y, px.w, px.h};
+    SDL_RenderFillRectF(sdl_, &r);
+}
+
+void Renderer::Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    Fan(tex, pos, uv, c);
+}
+
+void Renderer::Fan(SDL_Texture* tex, std::span<const Vec2> pos, std::span<const Vec2> uv, Color c) {
+    if (clippedOut_ || c.a <= 0 || pos.size() < 3 || uv.size() < pos.size()) return;
+    const SDL_Color col = ToSdl(c);
+    std::vector<SDL_Vertex> v(pos.size());
+    for (size_t i = 0; i < pos.size(); ++i) v[i] = {{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}};
+    std::vector<int> idx;
+    idx.reserve((pos.size() - 2) * 3);
+    for (size_t i = 1; i + 1 < pos.size(); ++i) {
+        idx.push_back(0);
+        idx.push_back(static_cast<int>(i));
+        idx.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(sdl_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void Renderer::Line(Vec2 a, Vec2 b, float width, Color c) {
+    const Vec2 d = b - a;
+    const float len = d.Length();
+    if (len <= 0) return;
+    const Vec2 n = Vec2{-d.y, d.x} * (width * 0.5f / len);
+    const Vec2 pos[4] = {a + n, b + n, b - n, a - n};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Quad(nullptr, pos, uv, c);
+}
+
+void Renderer::PushClip(const Rect& px) {
+    clips_.push_back(clips_.empty() ? px : Intersect(clips_.back(), px));
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        clippedOut_ = false;
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+    const int x1 = static_cast<int>(std::lround(c.x + c.w)), y1 = static_cast<int>(std::lround(c.y + c.h));
+    clippedOut_ = x1 <= x0 || y1 <= y0;
+    if (clippedOut_) return;
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, Vec2 drawnPx) {
+    if (!sprite.Source()) return nullptr;
+    return sprites_->Get(sprite.Source(), drawnPx, frame_);
+}
+
+SDL_Texture* Renderer::Texture(const std::shared_ptr<RenderTexture>& tex) {
+    if (!tex) return nullptr;
+    auto it = targets_.find(tex.get());
+    if (it != targets_.end() && it->second.owner.lock() != tex) {
+        // A freed picture's address came back for a new one.
+        SDL_DestroyTexture(it->second.tex);
+        targets_.erase(it);
+        it = targets_.end();
+    }
+    if (it == targets_.end()) {
+        SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                           tex->Width(), tex->Height());
+        if (!t) {
+            Log::Line("render texture ", tex->Width(), "x", tex->Height(),
+                      ": can't make a texture: ", SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = targets_.emplace(tex.get(), TargetEntry{tex, t, 0, frame_}).first;
+    }
+    TargetEntry& e = it->second;
+    e.lastUsed = frame_;
+    if (e.version != tex->Version()) {
+        SDL_UpdateTexture(e.tex, nullptr, tex->Pixels().data(), tex->Width() * 4);
+        e.version = tex->Version();
+    }
+    return e.tex;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+class RenderTexture;
+class SpriteCache;
+class FontCache;
+
+struct RendererOptions {
+    std::string fontFile;     // --font; empty: look for a system CJK font
+    bool systemFonts = true;  // false: only fontFile (tests of the no-font path)
+};
+
+// Draws on an SDL renderer (a window's, or a software one over a surface): filled and textured
+// geometry in screen pixels (origin top left), a clip stack, and the texture caches of sprites, render
+// textures and texts. It does not own the SDL renderer.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl, RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Sdl() const { return sdl_; }
+    Vec2 OutputSize() const;
+    int64_t FrameNo() const { return frame_; }
+
+    // Clears to black with no clip; EndFrame frees textures that went unused for a while.
+    void BeginFrame();
+    void EndFrame();
+
+    void FillRect(const Rect& px, Color c);
+    // A picture through four screen points in the order top-left, top-right, bottom-right, bottom-left of
+    // the picture, with their texture coordinates. A null texture fills with the colour.
+    void Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
+    // Triangles fanned around pos[0].
+    void Fan(SDL_Texture* tex, std::span<const Vec2> pos, std::span<const Vec2> uv, Color c);
+    void Line(Vec2 a, Vec2 b, float width, Color c);
+
+    // Clips to the intersection of the current clip and px until the matching PopClip.
+    void PushClip(const Rect& px);
+    void PopClip();
+    bool ClippedOut() const { return clippedOut_; }
+
+    // The texture to draw a sprite at about drawnPx pixels; null when it can't be drawn.
+    SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 drawnPx);
+    // The texture of a render texture, uploaded again when it changed.
+    SDL_Texture* Texture(const std::shared_ptr<RenderTexture>& tex);
+    FontCache& Fonts() { return *fonts_; }
+
+private:
+    struct TargetEntry {
+        std::weak_ptr<RenderTexture> owner;
+        SDL_Texture* tex = nullptr;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+    };
+    void ApplyClip();
+
+    SDL_Renderer* sdl_;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unordered_map<const RenderTexture*, TargetEntry> targets_;
+    std::vector<Rect> clips_;
+    bool clippedOut_ = false;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldPass.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+namespace {
+
+void PaintNode(Renderer& r, const CanvasFrame& cf, Node& n, const UiFrame& frame) {
+    for (Slider* s : n.GetComponents<Slider>()) s->UpdateVisuals();
+    Color tint{1, 1, 1, 1};
+    if (const Button* b = n.GetComponent<Button>()) tint = b->CurrentTint();
+    const Affine m = cf.toScreen * frame.toCanvas;
+    for (const auto& c : n.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->IsLive()) g->Paint(r, frame, m, tint);
+    }
+    const bool clip = ClipsChildren(n);
+    if (clip) r.PushClip(MapBounds(m, frame.LocalRect()));
+    // A copy: nothing should change the tree while drawing, but a stale list is harmless, a dangling one is
+    // not.
+    const auto kids = n.Children();
+    for (const auto& ch : kids) {
+        if (!ch->ActiveSelf() || ch->IsDestroyed()) continue;
+        PaintNode(r, cf, *ch, ChildFrame(frame, *ch));
+    }
+    if (clip) r.PopClip();
+}
+
+}  // namespace
+
+void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
+    Node* root = canvas.node();
+    if (!root || !canvas.IsLive()) return;
+    const CanvasFrame cf = canvas.Frame(screen);
+    PaintNode(r, cf, *root, RootFrame(cf));
+}
+
+void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
+    r.BeginFrame();
+    DrawWorld(r, scene, options.debugColliders);
+    std::vector<Canvas*> overlays;
+    for (Canvas* c : scene.FindComponents<Canvas>())
+        if (c->IsLive() && c->IsRoot() && !c->InWorldPass()) overlays.push_back(c);
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const Vec2 screen = r.OutputSize();
+    for (Canvas* c : overlays) PaintCanvas(r, *c, screen);
+    r.EndFrame();
+}
+
+}  // namespace engine

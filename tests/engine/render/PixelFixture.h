@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "engine/render/Offscreen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiPainter.h"
+#include "support/EngineFixture.h"
+
+namespace engine {
+inline void PrintTo(const Rgba8& c, std::ostream* os) {
+    *os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+}  // namespace engine
+
+namespace testing_support {
+
+// Equal but for rounding and smoothing.
+inline bool Near(engine::Rgba8 a, engine::Rgba8 b) {
+    constexpr int tol = 12;
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    return d(a.r, b.r) <= tol && d(a.g, b.g) <= tol && d(a.b, b.b) <= tol;
+}
+
+constexpr engine::Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kMagenta{255, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kGrey{128, 128, 128, 255};
+
+// Paints the active scene with the software renderer on a picture of the engine's screen size.
+class PixelTest : public EngineTest {
+protected:
+    void TearDown() override {
+        renderer_.reset();
+        shot_.reset();
+        EngineTest::TearDown();
+    }
+    // The engine's screen (layout, cameras) and the picture get this size.
+    void SetScreen(int w, int h) {
+        if (auto* s = eng->Service<engine::Screen>())
+            s->Resize(w, h);
+        else
+            eng->AddService(std::make_unique<engine::Screen>(w, h));
+    }
+    engine::Offscreen& Paint(engine::RendererOptions opts = {}) {
+        const engine::Vec2 size = engine::Screen::SizeOf(eng.get());
+        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+        if (!shot_ || shot_->Width() != w || shot_->Height() != h) {
+            renderer_.reset();
+            shot_ = std::make_unique<engine::Offscreen>(w, h);
+        }
+        if (!renderer_) renderer_ = std::make_unique<engine::Renderer>(shot_->Sdl(), opts);
+        engine::PaintScene(*renderer_, scene());
+        return *shot_;
+    }
+    engine::Rgba8 At(int x, int y) { return shot_->Pixel(x, y); }
+    // Pixels in [x0, x1) x [y0, y1) darker than mid grey.
+    int DarkIn(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto p = At(x, y);
+                n += p.r + p.g + p.b < 3 * 100;
+            }
+        return n;
+    }
+
+    std::unique_ptr<engine::Offscreen> shot_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+}  // namespace testing_support
