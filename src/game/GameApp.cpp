@@ -1,0 +1,47 @@
+#include "game/GameApp.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/Globe.h"
+#include "game/hero/Player.h"
+#include "game/registry.h"
+#include "game/screens/World.h"
+
+namespace game {
+
+namespace {
+double Round(double v, double perUnit) {
+    return std::round(v * perUnit) / perUnit;
+}
+
+bool StartedInLevel(const engine::Engine& e) {
+    const auto& h = const_cast<engine::Engine&>(e).Scenes().History();
+    return !h.empty() && h.front().rfind("Level", 0) == 0;
+}
+}  // namespace
+
+engine::GameHooks MakeGameHooks() {
+    engine::GameHooks hooks;
+    hooks.firstScene = "Game";
+    hooks.registerTypes = RegisterGameTypes;
+    hooks.stop = [](engine::Engine& e) {
+        if (!StartedInLevel(e)) return false;
+        const std::string& now = e.Scenes().ActiveName();
+        return now == "Win" || now == "Lost";
+    };
+    hooks.report = [](engine::Engine&, nlohmann::json& out) {
+        const World::Outcome& o = World::outcome;
+        // Where the hero is now, or where he was when his level went.
+        engine::Vec2 pos = o.heroPosition;
+        if (Player* p = Globe::player.Get()) pos = p->node()->Position().xy();
+        out["outcome"] = !o.ended ? "none" : (o.type != 0 ? "win" : "lose");
+        out["line"] = Globe::strInfo;
+        out["end_time"] = o.ended ? Round(o.endTime, 1e4) : 0.0;
+        out["player"] = {{"x", Round(pos.x, 1e3)}, {"y", Round(pos.y, 1e3)}};
+    };
+    return hooks;
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "game/core/Tool.h"
+#include "game/hero/MicPhone.h"
+
+namespace engine {
+class Body;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class World;
+
+// The hero of every level. The voice routine samples the loudness while the level is being played and
+// calls one of three hooks: silence, walk (past the walking threshold) or jump (past the jumping one);
+// level scripts derive from Player and give the voice another meaning. The hero's looks follow what he
+// does; touching "die", "die_hide", "win", "groundDown" and levers is handled here.
+class Player : public MicPhone {
+public:
+    float minJumpSpeed = 7;
+    bool jumpSpeedVar = false;
+    float walkSpeed = 3;
+    float walkMinVol = 1.2f;
+    float jumpMinVol = 8;
+    bool maxVol_continuity = true;
+    bool test = false;
+    bool showFlash = false;
+    std::string win_str;
+
+    // --- movement
+    virtual int AtGround();
+    void Walk();
+    float VolToJumpSpeed(float vol) const;
+    bool Jump(float speed, bool sound);
+    virtual float MinVolDo();
+    virtual float MaxVolDo();
+    virtual float MuteDo();
+    engine::Routine MinMaxVolDo();
+    void StopVolDo();
+    void StartVolDo();
+    float JumpAng() const { return jumpAng_; }
+    void SetJumpAng(float a) { jumpAng_ = a; }
+    void ShowVolImg();
+
+    // --- looks and speech
+    virtual void SetHead();
+    void ToHead(std::string_view key);
+    void ToBody(std::string_view name, float t = -1, std::string_view name0 = "");
+    void PlayerSaid(engine::Node* said, int type, float time, Callback func = {});
+    void SetHeadLook();
+    virtual void SwitchDo(const std::string& switch_name);
+    void Sound_de(const std::string& path, float de);
+    void Sound_shield(const std::string& path, float t);
+    void GetStrInfo(engine::Node* col);
+    // The timed routine behind Tool::ShowSaids.
+    engine::Routine ShowSaids_(engine::NodeRef said_parent, float t, Callback func);
+
+    float Volume() const { return volume; }
+    engine::Body* Rig() const;
+    engine::Node* Head() const { return head.Get(); }
+    engine::Node* BodyTr() const { return body_tr.Get(); }
+    World* GetWorld() const;
+
+    void OnContactEnter(const engine::Contact& c) override;
+    void OnTriggerEnter(const engine::Contact& c) override;
+    void FixedUpdate() override;
+    void OnAppFocus(bool focused) override;
+
+protected:
+    void Awake() override;
+    void InitData();
+
+    engine::Ref<engine::Body> rig;
+    engine::Ref<World> world;
+    engine::NodeRef world_tr, grounds, canvas, head, body_tr, groundCheck;
+    float y_dir = 1;
+    int groundAngle = 0;
+    bool groundAngEnalbe = false;
+    bool startVolDo = true;
+    bool autoHeadLook = true;
+    engine::Sprite initSprite;
+    bool groundDown_sound = true;
+    engine::Ref<engine::Image> vol_img;
+
+private:
+    void GetEndImgPath(engine::Node* col);
+    void EndLevel(int type, const std::string& line);
+
+    float jumpAng_ = 70;
+    float sound_time = 0;
+    bool openMaxVol = true;
+    bool bug0 = true;
+    // The routine's own state.
+    float minVol0 = 0, minVol1 = 0;
+};
+
+}  // namespace game

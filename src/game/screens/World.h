@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "game/core/GameState.h"
+
+namespace game {
+
+// The per-level manager: owns the level's state, keeps the camera on the hero, sets up the heads-up
+// display, kills the hero when he falls out, and ends the level: every win and loss goes through End.
+class World : public engine::Behaviour {
+public:
+    float timeSca = 1;
+    float showHelpStr_dalay = 0;
+    bool priVol = false;
+    bool isFollow = true;
+
+    GameState GState() const { return gState; }
+    void SetGState(GameState s) { gState = s; }
+    void CamFollow(engine::Node* tr, float inv_x);
+    void Screen(float a, float t, bool back);
+    void ShowHelpStr(float time);
+    void ButtonDown(engine::Node* tr);
+    // type 0 loses, anything else wins; a non-empty line replaces Globe::strInfo. Only the first call counts.
+    void End(int type, const std::string& end_str);
+    engine::Node* PlayerNode() const { return player.Get(); }
+
+    void Update() override;
+
+    // How the last level ended, for the headless report.
+    struct Outcome {
+        bool ended = false;
+        int type = 0;
+        double endTime = 0;  // game seconds from the level's start
+        engine::Vec2 heroPosition{};
+    };
+    static Outcome outcome;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    engine::NodeRef player, grounds;
+    int downDieY = -7;
+
+private:
+    void SetInfo();
+    void ShowLevelType();
+    void AddTipsObj();
+    void SetFixed();
+
+    engine::NodeRef cav, cam_tr, followObj;
+    GameState gState = GameState::playing;
+    float toFollowObj_inv = 0;
+    double startTime_ = 0;
+};
+
+}  // namespace game
