@@ -1,7 +1,12 @@
 #include "game/core/Game.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Ad.h"
 #include "game/core/Rms.h"
 #include "game/core/Tool.h"
@@ -25,6 +30,26 @@ void Game::Start() {
                    0.1f);
     Log::Line("isPc=", engine::BoolText(isPc));
     Log::Line("release=", engine::BoolText(release));
+}
+
+engine::Node* Game::AddAdIcon(engine::Node* par) {
+    if (demo || !par || par->Find("ad")) return nullptr;
+    engine::Scene* s = par->GetScene();
+    if (!s) return nullptr;
+    std::string err;
+    engine::SceneLoader loader(s->GetEngine()->Types(), s->GetEngine()->Res());
+    engine::Node* icon = loader.Instantiate(*s, "objs/ad_icon", par, err);
+    if (!icon) {
+        Log::Write(err);
+        return nullptr;
+    }
+    icon->name = "ad";
+    engine::Vec2 size{0, 0};
+    if (auto* rt = par->GetComponent<engine::RectTransform>()) size = rt->Size();
+    icon->SetLocalPosition(engine::Vec2{size.x * 0.5f, -size.y * 0.5f});
+    if (!Ad::AdReady())
+        if (auto* img = icon->GetComponent<engine::Image>()) img->color = {1, 1, 1, 0.2f};
+    return icon;
 }
 
 void Game::RemoveObj(engine::Node* tr) {
