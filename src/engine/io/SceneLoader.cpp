@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Registry.h"
@@ -321,6 +323,15 @@ Node* SceneLoader::Instantiate(Scene& scene, const std::string& prefab, Node* pa
     }
     Node* n = InstantiateJson(scene, *j, parent, err);
     if (!n) err = "prefab " + prefab + " (" + file + "): " + err;
+    return n;
+}
+
+Node* InstantiatePrefab(Scene& scene, const std::string& prefab, Node* parent) {
+    Engine* e = scene.GetEngine();
+    std::string err;
+    SceneLoader loader(e->Types(), e->Res());
+    Node* n = loader.Instantiate(scene, prefab, parent, err);
+    if (!n) Log::Write(err);
     return n;
 }
 

@@ -54,4 +54,7 @@ private:
     std::string file_;
 };
 
+// A prefab instance under parent in a live scene, woken; null with the reason in the log.
+Node* InstantiatePrefab(Scene& scene, const std::string& prefab, Node* parent);
+
 }  // namespace engine

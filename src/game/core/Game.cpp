@@ -1,7 +1,7 @@
 #include "game/core/Game.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/io/SceneLoader.h"
@@ -35,14 +35,8 @@ void Game::Start() {
 engine::Node* Game::AddAdIcon(engine::Node* par) {
     if (demo || !par || par->Find("ad")) return nullptr;
     engine::Scene* s = par->GetScene();
-    if (!s) return nullptr;
-    std::string err;
-    engine::SceneLoader loader(s->GetEngine()->Types(), s->GetEngine()->Res());
-    engine::Node* icon = loader.Instantiate(*s, "objs/ad_icon", par, err);
-    if (!icon) {
-        Log::Write(err);
-        return nullptr;
-    }
+    engine::Node* icon = s ? engine::InstantiatePrefab(*s, "objs/ad_icon", par) : nullptr;
+    if (!icon) return nullptr;
     icon->name = "ad";
     engine::Vec2 size{0, 0};
     if (auto* rt = par->GetComponent<engine::RectTransform>()) size = rt->Size();

@@ -97,13 +97,8 @@ void World::ShowLevelType() {
 
 void World::AddTipsObj() {
     if (!cav) return;
-    std::string err;
-    engine::SceneLoader loader(engine()->Types(), engine()->Res());
-    Node* tips = loader.Instantiate(*scene(), "objs/tips_bt1", cav.Get(), err);
-    if (!tips) {
-        Log::Write(err);
-        return;
-    }
+    Node* tips = engine::InstantiatePrefab(*scene(), "objs/tips_bt1", cav.Get());
+    if (!tips) return;
     tips->SetLocalPosition(engine::Vec2{9, 510});
     if (Node* icon = tips->Find("ad_icon"))
         if (auto* img = icon->GetComponent<engine::Image>()) img->color.a = Ad::AdReady() ? 1.0f : 0.5f;
@@ -116,13 +111,9 @@ void World::AddTipsObj() {
 
 void World::SetFixed() {
     if (!cav) return;
-    std::string err;
-    engine::SceneLoader loader(engine()->Types(), engine()->Res());
-    if (Node* mask = loader.Instantiate(*scene(), "objs/window_mask", cav.Get(), err)) {
+    if (Node* mask = engine::InstantiatePrefab(*scene(), "objs/window_mask", cav.Get())) {
         mask->SetLocalPosition(engine::Vec2{0, 0});
         mask->SetLocalScale({1, 1});
-    } else {
-        Log::Write(err);
     }
     if (Node* handle = scene()->Find("Handle")) {
         if (auto* img = handle->GetComponent<engine::Image>()) img->color = {1, 1, 1, 0.2f};
