@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/EngineFixture.h"
+#include "support/RunShouty.h"
+
+// One scripted play of a level: the real game, headless, with a voice timeline.
+struct LevelRow {
+    const char* about;  // the level's idea and this row's way through it
+    const char* scene;
+    const char* voice;  // a .voice timeline: "<seconds> <loudness>" lines
+    const char* outcome;
+    const char* line;
+    int seed = 1;
+    double maxTime = 40;
+};
+
+inline void PrintTo(const LevelRow& r, std::ostream* os) {
+    *os << r.scene << ": " << r.about;
+}
+
+struct LevelResult {
+    nlohmann::json json;
+    std::string raw;
+};
+
+inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
+    testing_support::TempDir dir;
+    const std::string voice = dir.path() + "/run.voice";
+    std::ofstream(voice) << r.voice;
+    auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
+                                          " --seed " + std::to_string(r.seed) + " --max-time " +
+                                          std::to_string(r.maxTime) + " --data-dir " + dir.path() + "/data " +
+                                          extra);
+    LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
+    EXPECT_EQ(res.status, 0) << res.out;
+    return out;
+}
