@@ -27,21 +27,33 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
+std::string Resources::Pick(const std::string& relative) const {
+    if (!overlay_.empty()) {
+        std::error_code ec;
+        std::string f = overlay_ + "/" + relative;
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    return root_ + "/" + relative;
+}
+
 std::string Resources::ScenePath(std::string_view name) const {
-    return root_ + "/scenes/" + std::string(name) + ".json";
+    return Pick("scenes/" + std::string(name) + ".json");
 }
 
 std::string Resources::PrefabPath(std::string_view path) const {
-    return root_ + "/prefabs/" + std::string(path) + ".json";
+    return Pick("prefabs/" + std::string(path) + ".json");
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view dir, std::string_view path,
                                                std::initializer_list<std::string_view> extensions) const {
     if (!IsSafePath(path)) return std::nullopt;
     std::error_code ec;
-    for (auto ext : extensions) {
-        std::string f = root_ + "/" + std::string(dir) + "/" + std::string(path) + std::string(ext);
-        if (std::filesystem::is_regular_file(f, ec)) return f;
+    for (const std::string* base : {&overlay_, &root_}) {
+        if (base->empty()) continue;
+        for (auto ext : extensions) {
+            std::string f = *base + "/" + std::string(dir) + "/" + std::string(path) + std::string(ext);
+            if (std::filesystem::is_regular_file(f, ec)) return f;
+        }
     }
     return std::nullopt;
 }

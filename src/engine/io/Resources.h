@@ -17,6 +17,8 @@ public:
     explicit Resources(std::string root);
 
     const std::string& Root() const { return root_; }
+    // A folder looked in before the root (tests put their fixture scenes over the shipped assets).
+    void SetOverlay(std::string dir) { overlay_ = std::move(dir); }
     // A resource path is plain: letters, digits and "_-." in parts separated by "/", no "..".
     static bool IsSafePath(std::string_view path);
 
@@ -31,7 +33,10 @@ public:
     void ClearCache() { json_.clear(); }
 
 private:
+    std::string Pick(const std::string& relative) const;
+
     std::string root_;
+    std::string overlay_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
 };
 
