@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class WorldTest : public game_test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(Load("GameFlat"));
+    }
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& p : audio->PlayLog()) n += p.clip == clip;
+        return n;
+    }
+};
+
+TEST_F(WorldTest, OnlyTheFirstEndCounts) {
+    W().End(1, "赢了");
+    W().End(0, "输了");
+    EXPECT_EQ(game::Globe::strInfo, "赢了");
+    EXPECT_EQ(game::Globe::die_no, 0);
+    Step(1.1);
+    EXPECT_EQ(eng->Scenes().History(), (std::vector<std::string>{"GameFlat", "Win"}));
+}
+
+TEST_F(WorldTest, AWinWithNoLineKeepsTheLevelsLine) {
+    game::Globe::strInfo = "关卡留下的话";
+    W().End(1, "");
+    EXPECT_EQ(game::Globe::strInfo, "关卡留下的话");
+}
+
+TEST_F(WorldTest, FallingOutIsOneLossWithItsOwnSound) {
+    Hero().node()->SetPosition(engine::Vec2{0, -8});
+    Step(0.1);
+    Hero().node()->SetPosition(engine::Vec2{0, -9});
+    Step(0.1);
+    EXPECT_EQ(game::Globe::die_no, 1);
+    EXPECT_EQ(Plays("sound/fallDown"), 1);
+    EXPECT_EQ(audio->Sounding(), (std::vector<std::string>{"sound/fallDown"}));
+    Step(1);
+    EXPECT_EQ(eng->Scenes().ActiveName(), "Lost");
+}
+
+TEST_F(WorldTest, TheCameraKeepsItsOffsetFromTheHero) {
+    engine::Node* cam = Find("Main Camera");
+    const float offset = cam->Position().x - Hero().node()->Position().x;
+    loudness = 3;
+    Step(1.5);
+    EXPECT_NEAR(cam->Position().x - Hero().node()->Position().x, offset, 0.06);
+    W().CamFollow(Hero().node(), 3);
+    Step(0.1);
+    EXPECT_NEAR(cam->Position().x - Hero().node()->Position().x, 3, 0.06);
+}
+
+TEST_F(WorldTest, TheBackButtonLoadsTheChapterOnce) {
+    engine::Node* back = Find("back_bt");
+    W().ButtonDown(back);
+    W().ButtonDown(back);
+    Step(0.3);
+    EXPECT_EQ(eng->Scenes().History(), (std::vector<std::string>{"GameFlat", "Chapter"}));
+}
+
+}  // namespace
