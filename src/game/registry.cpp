@@ -11,6 +11,7 @@
 #include "game/hero/Reciprocate.h"
 #include "game/hero/TriggerWin.h"
 #include "game/screens/EndImg.h"
+#include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
 #include "game/screens/World.h"
 
@@ -68,6 +69,7 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("Canvas/info/level");
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
+    reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 }
 
 }  // namespace game
