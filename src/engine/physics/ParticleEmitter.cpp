@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsUtil.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleDraw.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ void ParticleEmitter::LiveChanged(bool live, bool) {
 void ParticleEmitter::Dying() {
     if (s_->world) s_->world->Remove(this);
     s_->world = nullptr;
+}
+
+void ParticleEmitter::DrawWorld(const RenderContext& ctx) {
+    DrawParticles(ctx, *this);
 }
 
 void ParticleEmitter::Play() {

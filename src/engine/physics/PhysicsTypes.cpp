@@ -139,7 +139,9 @@ void RegisterPhysicsTypes(Registry& reg) {
         .Field("collisionLayers", &ParticleEmitter::collisionLayers)
         .Field("collideWithTriggers", &ParticleEmitter::collideWithTriggers)
         .Field("bounceOnHit", &ParticleEmitter::bounceOnHit)
-        .Field("bounciness", &ParticleEmitter::bounciness);
+        .Field("bounciness", &ParticleEmitter::bounciness)
+        .Field("sortingOrder", &ParticleEmitter::sortingOrder)
+        .Field("sprite", &ParticleEmitter::sprite);
 }
 
 }  // namespace engine

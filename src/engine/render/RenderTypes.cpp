@@ -21,7 +21,9 @@ void RegisterRenderTypes(Registry& reg) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .Field("size", &SpriteRenderer::size);
+        .Field("size", &SpriteRenderer::size)
+        .Field("drawMode", &SpriteRenderer::drawMode)
+        .Field("fillSprite", &SpriteRenderer::fillSprite);
     reg.Add<WorldText>("WorldText")
         .Field("text", &WorldText::text)
         .Field("fontSize", &WorldText::fontSize)

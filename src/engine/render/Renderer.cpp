@@ -39,6 +39,7 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
 
 Renderer::~Renderer() {
     for (auto& [k, e] : targets_) SDL_DestroyTexture(e.tex);
+    if (dot_) SDL_DestroyTexture(dot_);
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -107,6 +108,48 @@ void Renderer::Line(Vec2 a, Vec2 b, float width, Color c) {
     const Vec2 pos[4] = {a + n, b + n, b - n, a - n};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Quad(nullptr, pos, uv, c);
+}
+
+void Renderer::Quads(SDL_Texture* tex, std::span<const Vertex> v) {
+    const size_t quads = v.size() / 4;
+    if (clippedOut_ || quads == 0) return;
+    std::vector<SDL_Vertex> sv(quads * 4);
+    std::vector<int> idx;
+    idx.reserve(quads * 6);
+    for (size_t i = 0; i < quads * 4; ++i) {
+        const Vertex& x = v[i];
+        sv[i] = {{x.pos.x, x.pos.y}, ToSdl(x.color), {x.uv.x, x.uv.y}};
+    }
+    for (size_t q = 0; q < quads; ++q) {
+        const int b = static_cast<int>(q * 4);
+        idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    SDL_RenderGeometry(sdl_, tex, sv.data(), static_cast<int>(sv.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+SDL_Texture* Renderer::SoftDot() {
+    if (dotTried_) return dot_;
+    dotTried_ = true;
+    constexpr int kSide = 32;
+    std::vector<uint8_t> px(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
+            // Solid to three quarters of the radius, then fading: a drop, not a glow.
+            const float a = Clamp01((1 - std::sqrt(dx * dx + dy * dy)) / 0.25f);
+            px[(y * kSide + x) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
+        }
+    dot_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    if (!dot_) {
+        Log::Line("particles: can't make the dot texture: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(dot_, nullptr, px.data(), kSide * 4);
+    SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(dot_, SDL_ScaleModeLinear);
+    return dot_;
 }
 
 void Renderer::PushClip(const Rect& px) {

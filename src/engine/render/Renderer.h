@@ -18,6 +18,13 @@ class RenderTexture;
 class SpriteCache;
 class FontCache;
 
+// A corner of batched geometry: screen px, texture coordinates, tint.
+struct Vertex {
+    Vec2 pos;
+    Vec2 uv;
+    Color color;
+};
+
 struct RendererOptions {
     std::string fontFile;     // --font; empty: look for a system CJK font
     bool systemFonts = true;  // false: only fontFile (tests of the no-font path)
@@ -48,6 +55,8 @@ public:
     // Triangles fanned around pos[0].
     void Fan(SDL_Texture* tex, std::span<const Vec2> pos, std::span<const Vec2> uv, Color c);
     void Line(Vec2 a, Vec2 b, float width, Color c);
+    // Many quads in one draw call: every four vertices are one quad, cornered as in Quad.
+    void Quads(SDL_Texture* tex, std::span<const Vertex> v);
 
     // Clips to the intersection of the current clip and px until the matching PopClip.
     void PushClip(const Rect& px);
@@ -59,6 +68,8 @@ public:
     // The texture of a render texture, uploaded again when it changed.
     SDL_Texture* Texture(const std::shared_ptr<RenderTexture>& tex);
     FontCache& Fonts() { return *fonts_; }
+    // A white disc fading out at its rim, to tint: a particle with no sprite of its own.
+    SDL_Texture* SoftDot();
 
 private:
     struct TargetEntry {
@@ -76,6 +87,8 @@ private:
     std::vector<Rect> clips_;
     bool clippedOut_ = false;
     int64_t frame_ = 0;
+    SDL_Texture* dot_ = nullptr;
+    bool dotTried_ = false;
 };
 
 }  // namespace engine

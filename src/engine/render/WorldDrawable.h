@@ -16,7 +16,8 @@ struct RenderContext {
 };
 
 // A component drawn in the world pass through the main camera, sorted by sorting order and then by Z
-// (farther, larger Z, first). Sprites, world texts and camera-space canvases implement it.
+// (farther, larger Z, first). Sprites, world texts, particle emitters and camera-space canvases implement
+// it.
 class WorldDrawable {
 public:
     virtual ~WorldDrawable() = default;

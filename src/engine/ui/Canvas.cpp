@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Node.h"
@@ -46,12 +47,32 @@ bool Canvas::IsRoot() const {
     return node() && RootCanvasOf(*node()) == this;
 }
 
+bool Canvas::IsLayer() const {
+    return node() && (overrideSorting || IsRoot());
+}
+
 bool Canvas::InWorldPass() const {
-    return renderMode == CanvasMode::Camera && IsRoot() && scene() && Camera::Main(*scene());
+    return renderMode == CanvasMode::Camera && IsLayer() && scene() && Camera::Main(*scene());
 }
 
 void Canvas::DrawWorld(const RenderContext& ctx) {
     PaintCanvas(ctx.renderer, *this, ctx.screen);
+}
+
+std::vector<Canvas*> CanvasLayers(const Scene& scene) {
+    std::vector<Canvas*> world, overlays;
+    for (Canvas* c : scene.FindComponents<Canvas>()) {
+        if (!c->IsLive() || !c->IsLayer()) continue;
+        (c->InWorldPass() ? world : overlays).push_back(c);
+    }
+    std::stable_sort(world.begin(), world.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->node()->Position().z > b->node()->Position().z;
+    });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    world.insert(world.end(), overlays.begin(), overlays.end());
+    return world;
 }
 
 }  // namespace engine

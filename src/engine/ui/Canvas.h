@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/io/Registry.h"
@@ -20,15 +22,23 @@ struct EnumNames<CanvasMode> {
                                                                     {"camera", CanvasMode::Camera}};
 };
 
+class Scene;
+
 // The root of a UI tree. Its children are laid out in reference units (720x1280 by default) scaled to the
 // screen: the scale is taken between the width and height ratios in log2 space, by matchWidthOrHeight
 // (0: match the width, 1: the height).
+//
+// A canvas inside another is laid out as a plain rect of its parent and drawn with it, unless it has
+// overrideSorting: then it is drawn, and catches the pointer, as a layer of its own at its own renderMode
+// and sortingOrder (a full-screen flash over a HUD that sits behind the level), still laid out where its
+// parent puts it. Switching such a canvas off hides everything under it.
 class Canvas : public Component, public WorldDrawable {
 public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;
     CanvasMode renderMode = CanvasMode::Overlay;
     int sortingOrder = 0;
+    bool overrideSorting = false;
 
     // Screen px per canvas unit for a screen area of this size.
     float ScaleFor(Vec2 areaPx) const;
@@ -40,10 +50,17 @@ public:
     Vec2 ScreenSize() const;
     // Not inside another canvas (nested canvases are laid out as plain rects of their parent).
     bool IsRoot() const;
+    // Drawn as a layer of its own: a root canvas, or a nested one with overrideSorting.
+    bool IsLayer() const;
 
     int SortingOrder() const override { return sortingOrder; }
     bool InWorldPass() const override;
     void DrawWorld(const RenderContext& ctx) override;
 };
+
+// The scene's live canvas layers in the order they are drawn: those in camera mode inside the world pass
+// (by sortingOrder, then farther first, as the sprites), then the overlays by sortingOrder; ties in tree
+// order.
+std::vector<Canvas*> CanvasLayers(const Scene& scene);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/HitTester.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -34,8 +33,10 @@ Node* HitNode(Node& n, const CanvasFrame& cf, const UiFrame& frame, Vec2 px) {
     const bool inside = frame.LocalRect().Contains(local);
     if (inside || !ClipsChildren(n)) {
         const auto& kids = n.Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (DrawnApart(**it)) continue;  // hit in its own layer's turn
             if (Node* hit = HitNode(**it, cf, ChildFrame(frame, **it), px)) return hit;
+        }
     }
     return inside && Catches(n) ? &n : nullptr;
 }
@@ -43,18 +44,11 @@ Node* HitNode(Node& n, const CanvasFrame& cf, const UiFrame& frame, Vec2 px) {
 }  // namespace
 
 Node* HitTest(Scene& scene, Vec2 px, Vec2 screen) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.FindComponents<Canvas>())
-        if (c->IsLive() && c->IsRoot()) canvases.push_back(c);
-    // Draw order: camera-space canvases inside the world, then overlays; each by sorting order.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool wa = a->InWorldPass(), wb = b->InWorldPass();
-        if (wa != wb) return wa;
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const CanvasFrame cf = (*it)->Frame(screen);
-        if (Node* hit = HitNode(*(*it)->node(), cf, RootFrame(cf), px)) return hit;
+    const std::vector<Canvas*> layers = CanvasLayers(scene);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        Node& root = *(*it)->node();
+        if (const auto p = PlaceUi(root, screen))
+            if (Node* hit = HitNode(root, p->canvasFrame, p->frame, px)) return hit;
     }
     return nullptr;
 }

@@ -75,6 +75,11 @@ std::optional<Vec2> UiScreenCenter(const Node& n, Vec2 screen) {
     return p->LocalToScreen().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
 }
 
+bool DrawnApart(const Node& n) {
+    const Canvas* c = n.GetComponent<Canvas>();
+    return c && c->overrideSorting;
+}
+
 bool ClipsChildren(const Node& n) {
     if (const auto* sv = n.GetComponent<ScrollView>(); sv && sv->IsLive() && sv->clip && !sv->viewport)
         return true;

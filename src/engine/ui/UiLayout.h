@@ -48,6 +48,10 @@ Rect MapBounds(const Affine& m, const Rect& local);
 // The screen centre of a UI node's rect (the input script clicks there).
 std::optional<Vec2> UiScreenCenter(const Node& n, Vec2 screen);
 
+// Does this node carry a nested canvas drawn as a layer of its own (overrideSorting)? Its parent's canvas
+// leaves it and its subtree out.
+bool DrawnApart(const Node& n);
+
 // Does this node clip its children to its rect (a scroll view's viewport)?
 bool ClipsChildren(const Node& n);
 

@@ -1,8 +1,5 @@
 #include "engine/ui/UiPainter.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
@@ -31,7 +28,7 @@ void PaintNode(Renderer& r, const CanvasFrame& cf, Node& n, const UiFrame& frame
     // not.
     const auto kids = n.Children();
     for (const auto& ch : kids) {
-        if (!ch->ActiveSelf() || ch->IsDestroyed()) continue;
+        if (!ch->ActiveSelf() || ch->IsDestroyed() || DrawnApart(*ch)) continue;
         PaintNode(r, cf, *ch, ChildFrame(frame, *ch));
     }
     if (clip) r.PopClip();
@@ -42,20 +39,16 @@ void PaintNode(Renderer& r, const CanvasFrame& cf, Node& n, const UiFrame& frame
 void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
     Node* root = canvas.node();
     if (!root || !canvas.IsLive()) return;
-    const CanvasFrame cf = canvas.Frame(screen);
-    PaintNode(r, cf, *root, RootFrame(cf));
+    // A nested layer sits where its parent canvas lays it out.
+    if (const auto p = PlaceUi(*root, screen)) PaintNode(r, p->canvasFrame, *root, p->frame);
 }
 
 void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
     r.BeginFrame();
     DrawWorld(r, scene, options.debugColliders);
-    std::vector<Canvas*> overlays;
-    for (Canvas* c : scene.FindComponents<Canvas>())
-        if (c->IsLive() && c->IsRoot() && !c->InWorldPass()) overlays.push_back(c);
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const Vec2 screen = r.OutputSize();
-    for (Canvas* c : overlays) PaintCanvas(r, *c, screen);
+    for (Canvas* c : CanvasLayers(scene))
+        if (!c->InWorldPass()) PaintCanvas(r, *c, screen);
     r.EndFrame();
 }
 
