@@ -1,6 +1,7 @@
 #include "game/registry.h"
 
 #include "engine/io/Registry.h"
+#include "engine/ui/Image.h"
 #include "game/core/Game.h"
 #include "game/hero/CameraFix.h"
 #include "game/hero/FrameAnimation.h"
@@ -10,6 +11,10 @@
 #include "game/hero/Player.h"
 #include "game/hero/Reciprocate.h"
 #include "game/hero/TriggerWin.h"
+#include "game/hints/Tips.h"
+#include "game/paint/Draw.h"
+#include "game/paint/DrawControl.h"
+#include "game/paint/Head.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
@@ -70,6 +75,29 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
+
+    // Hints, the paint screen and the head gallery.
+    reg.Behaviour<Tips>("Tips")
+        .Field("withMan", &Tips::withMan)
+        .Field("endTime", &Tips::endTime)
+        .Needs("man")
+        .Needs("world/bc")
+        .Needs("Canvas/bts/back")
+        .Needs("Canvas/bts/play");
+    reg.Behaviour<Draw>("Draw");
+    reg.Behaviour<DrawControl>("DrawControl")
+        .Field("draw_par", &DrawControl::draw_par)
+        .Field("next_tr", &DrawControl::next_tr)
+        .Field("pre_tr", &DrawControl::pre_tr)
+        .Needs("Canvas/Draws")
+        .Needs("Canvas/msg");
+    reg.Behaviour<Head>("Head")
+        .Field("panel", &Head::panel)
+        .Field("endObj", &Head::endObj)
+        .Field("aniImg", &Head::aniImg)
+        .Field("newIcon", &Head::newIcon)
+        .Field("bts", &Head::bts)
+        .Needs("Canvas/dialog");
 }
 
 }  // namespace game

@@ -63,11 +63,15 @@ public:
     // --- heads and sprites
     // The chosen head set ("head_folder"): 0 is the built-in faces.
     static int HeadFolder();
+    // The chosen set's face `name`: its drawing, else the set's "init" drawing, else the built-in face,
+    // so a missing or damaged file never leaves the hero without a face.
     static engine::Sprite GetHeadSprite(std::string_view name);
+    // The same for a given set (the head gallery shows sets that are not worn yet).
+    static engine::Sprite GetHeadSprite(int folder, std::string_view name);
     static void SetHeadSprite(engine::Node* tr, std::string_view name);
     static void SetHeadSprite(std::string_view scenePath, std::string_view name);
-    // A player's drawing from the data folder; no sprite (and "file null=" in the log) when it is missing or
-    // not a readable PNG.
+    // A player's drawing from the data folder; no sprite (and "file null=" in the log) when it is missing, or
+    // ("bad drawing=") when it is not a readable 128x128 PNG.
     static engine::Sprite LoadSprite(const std::string& path);
     static void ChangeSp(engine::Node* ori, engine::Node* to);
     static void ChangeSp(engine::Node* ori, const engine::Sprite& sp);

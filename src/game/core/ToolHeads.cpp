@@ -56,11 +56,17 @@ int Tool::HeadFolder() {
 }
 
 Sprite Tool::GetHeadSprite(std::string_view name) {
-    const int f = HeadFolder();
-    if (f == 0) return Sprite::Load("head/" + std::string(name));
-    const std::string pose = GetDrawPath(f, std::string(name) + ".png");
-    if (!pose.empty() && engine::Files::Exists(pose)) return LoadSprite(pose);
-    return LoadSprite(GetDrawPath(f, "init.png"));
+    return GetHeadSprite(HeadFolder(), name);
+}
+
+Sprite Tool::GetHeadSprite(int folder, std::string_view name) {
+    const std::string builtIn = "head/" + std::string(name);
+    if (folder <= 0) return Sprite::Load(builtIn);
+    const std::string pose = GetDrawPath(folder, std::string(name) + ".png");
+    if (!pose.empty() && engine::Files::Exists(pose))
+        if (Sprite sp = LoadSprite(pose)) return sp;
+    if (Sprite sp = LoadSprite(GetDrawPath(folder, "init.png"))) return sp;
+    return Sprite::Load(builtIn);
 }
 
 void Tool::SetHeadSprite(Node* tr, std::string_view name) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+class PathTween;
+}
+
+namespace game {
+
+// The hint player every "Tip" + N scene runs: the figure "man" acts out the level's solution along the
+// scene's path tweens (and a level's own hint script in a subclass) while the camera follows it; "back"
+// returns to the level, "play" (shown after endTime seconds) plays the hint again.
+class Tips : public engine::Behaviour {
+public:
+    bool withMan = true;
+    int endTime = 0;  // seconds; 0 or less: no replay button
+    std::vector<engine::Ref<engine::PathTween>> paths;
+
+    // Runs path tween `id` again from where its node now stands.
+    void ReStartPath(int id);
+    void ButtonDown(engine::Node* tr);
+
+    static constexpr const char* kBackground = "tipDemo_bc";
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+    // Puts the player's chosen head on the figure; subclasses dress their own figures.
+    virtual void SetHead();
+
+    engine::NodeRef man, world;
+    float toManX_inv = 0;
+
+private:
+    engine::PathTween* GetTweenPath(const std::string& id) const;
+    // The level this hint belongs to: the one played last, or the one its own name says.
+    std::string LevelScene() const;
+
+    engine::NodeRef cam, cav, play_bt;
+};
+
+}  // namespace game
