@@ -46,6 +46,10 @@ bool SceneLoader::MergeComponents(json& base, const json& over, const std::strin
     if (!over.is_array()) return err = "node " + path + ": \"components\" must be a list", false;
     if (!base.contains("components")) base["components"] = json::array();
     json& mine = base["components"];
+    // Each of the prefab's components takes at most one of the instance's; the rest are added, so an
+    // instance may carry several components of one type.
+    const size_t fromPrefab = mine.size();
+    std::vector<bool> taken(fromPrefab, false);
     for (const auto& c : over) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             return err = "node " + path + ": a component needs a \"type\"", false;
@@ -54,14 +58,14 @@ bool SceneLoader::MergeComponents(json& base, const json& over, const std::strin
             return err = "node " + path + ": unknown component type \"" + c["type"].get<std::string>() + "\"",
                    false;
         bool merged = false;
-        for (auto& m : mine) {
-            const TypeInfo* mt = m.is_object() && m.contains("type") && m["type"].is_string()
+        for (size_t i = 0; i < fromPrefab && !merged; ++i) {
+            json& m = mine[i];
+            const TypeInfo* mt = !taken[i] && m.is_object() && m.contains("type") && m["type"].is_string()
                                      ? registry_.Find(m["type"].get<std::string>())
                                      : nullptr;
             if (mt && t->IsA(mt)) {
                 for (auto it = c.begin(); it != c.end(); ++it) m[it.key()] = it.value();
-                merged = true;
-                break;
+                taken[i] = merged = true;
             }
         }
         if (!merged) mine.push_back(c);

@@ -74,6 +74,18 @@ TEST_F(Loader, PrefabInstancesMergeWhatDiffers) {
     EXPECT_EQ(badge->GetComponent<Probe>()->text, "star");
 }
 
+TEST_F(Loader, AnInstanceMayAddSeveralComponentsOfOneType) {
+    ASSERT_TRUE(Load("CorePrefabTwice"));
+    auto probes = scene().Find("twin")->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    // The first takes over the prefab's own, keeping what it does not set; the others are new.
+    EXPECT_EQ(probes[0]->text, "star");
+    EXPECT_EQ(probes[0]->count, 1);
+    EXPECT_EQ(probes[1]->count, 2);
+    EXPECT_EQ(probes[1]->text, "");
+    EXPECT_EQ(probes[2]->count, 3);
+}
+
 TEST_F(Loader, PrefabByResourcePathAtRunTime) {
     Scene& s = Blank();
     Node* parent = s.CreateNode("Canvas");
