@@ -146,6 +146,23 @@ TEST_F(TipsTest, EachHintActsOutItsLevelsSolution) {
     }
 }
 
+TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
+    Open("Tip7");
+    engine::Node* raft = S().Find("raft");
+    ASSERT_NE(raft, nullptr);
+    bool rode = false;
+    for (int f = 0; f < 11 * 60; ++f) {
+        Frames(1);
+        const float x = man->Position().x;
+        if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft, which is 2.4 wide
+            rode = true;
+            EXPECT_NEAR(x, raft->Position().x, 1.2f) << "at " << f / 60.0 << " s";
+        }
+    }
+    EXPECT_TRUE(rode);
+    EXPECT_GE(man->Position().x, 9.5f);  // by the flag
+}
+
 TEST_F(TipsTest, APathRestartsFromWhereItsNodeStands) {
     Open("Tip3");
     Step(5);
