@@ -148,7 +148,7 @@ TEST_F(TipsTest, EachHintActsOutItsLevelsSolution) {
 
 TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
     Open("Tip7");
-    engine::Node* raft = S().Find("raft");
+    engine::Node* raft = Find("raft");
     ASSERT_NE(raft, nullptr);
     bool rode = false;
     for (int f = 0; f < 11 * 60; ++f) {
