@@ -154,9 +154,9 @@ TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
     for (int f = 0; f < 11 * 60; ++f) {
         Frames(1);
         const float x = man->Position().x;
-        if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft, which is 2.4 wide
+        if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft
             rode = true;
-            EXPECT_NEAR(x, raft->Position().x, 1.2f) << "at " << f / 60.0 << " s";
+            EXPECT_NEAR(x, raft->Position().x, 1.45f) << "at " << f / 60.0 << " s";  // half the raft and the figure
         }
     }
     EXPECT_TRUE(rode);
