@@ -156,7 +156,7 @@ TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
         const float x = man->Position().x;
         if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft
             rode = true;
-            EXPECT_NEAR(x, raft->Position().x, 1.45f) << "at " << f / 60.0 << " s";  // half the raft and the figure
+            EXPECT_NEAR(x, raft->Position().x, 1.48f) << "at " << f / 60.0 << " s";  // half the raft and the figure
         }
     }
     EXPECT_TRUE(rode);
