@@ -10,6 +10,8 @@
 #include "game/hero/Player.h"
 #include "game/hero/Reciprocate.h"
 #include "game/hero/TriggerWin.h"
+#include "game/levels/Level12.h"
+#include "game/levels/Level9.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
@@ -70,6 +72,14 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
+
+    // Levels 9 and 12: the flapping hero.
+    reg.Behaviour<Player9, Player>("Player9");
+    reg.Behaviour<Player12, Player9>("Player12")
+        .Needs("world/grounds/1/ground4")
+        .Needs("world/grounds/2/target")
+        .Needs("moveGround_trigger")
+        .Needs("moveTarget_trigger");
 }
 
 }  // namespace game
