@@ -15,6 +15,8 @@
 #include "game/paint/Draw.h"
 #include "game/paint/DrawControl.h"
 #include "game/paint/Head.h"
+#include "game/levels/Level12.h"
+#include "game/levels/Level9.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
@@ -98,6 +100,13 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("newIcon", &Head::newIcon)
         .Field("bts", &Head::bts)
         .Needs("Canvas/dialog");
+    // Levels 9 and 12: the flapping hero.
+    reg.Behaviour<Player9, Player>("Player9");
+    reg.Behaviour<Player12, Player9>("Player12")
+        .Needs("world/grounds/1/ground4")
+        .Needs("world/grounds/2/target")
+        .Needs("moveGround_trigger")
+        .Needs("moveTarget_trigger");
 }
 
 }  // namespace game
