@@ -18,9 +18,9 @@ TEST(ChapterOrder, SceneNumbersOfOpenNumbers) {
         int openNo, scene;
         bool err;
     };
-    const Case cases[] = {{1, 1, false},    {5, 69, false},  {8, 72, false},  {9, 5, false},
-                          {121, 61, false}, {125, 133, false}, {129, 65, false}, {133, 129, false},
-                          {136, 132, false}, {0, 0, true},   {137, 0, true},  {-3, 0, true}};
+    const Case cases[] = {{1, 1, false},     {5, 69, false},    {8, 72, false},   {9, 5, false},
+                          {121, 61, false},  {125, 133, false}, {129, 65, false}, {133, 129, false},
+                          {136, 132, false}, {0, 0, true},      {137, 0, true},   {-3, 0, true}};
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(Chapter::GetSenceNob(c.openNo), c.scene) << "open number " << c.openNo;
@@ -35,9 +35,8 @@ TEST(ChapterOrder, SceneNumbersOfOpenNumbers) {
 }
 
 TEST(ChapterOrder, LevelLabels) {
-    const std::pair<int, const char*> cases[] = {{1, "1-1"},     {7, "1-7"},     {8, "1-8"},
-                                                 {9, "2-1"},     {16, "2-8"},    {61, "8-5"},
-                                                 {135, "17-7"}, {136, "17-8"}};
+    const std::pair<int, const char*> cases[] = {{1, "1-1"},  {7, "1-7"},  {8, "1-8"},    {9, "2-1"},
+                                                 {16, "2-8"}, {61, "8-5"}, {135, "17-7"}, {136, "17-8"}};
     for (const auto& [n, label] : cases) {
         Chapter::SetLevelInfo(n);
         EXPECT_EQ(Chapter::chapter_info, label) << n;
@@ -137,7 +136,8 @@ TEST_F(ChapterScreenTest, UnlocksAsFarAsProgressGoes) {
         {3, true, true, {1, 2, 3}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("levelno " + std::to_string(c.levelno) + (c.test ? " test" : "") + (c.release ? " release" : ""));
+        SCOPED_TRACE("levelno " + std::to_string(c.levelno) + (c.test ? " test" : "") +
+                     (c.release ? " release" : ""));
         Prefs().SetInt("levelno", c.levelno);
         game::Game::release = c.release;
         OpenChapter([&](Chapter& ch) { ch.test = c.test; });

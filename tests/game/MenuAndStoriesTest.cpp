@@ -43,7 +43,8 @@ TEST_F(MainMenuTest, TheFirstVisitPlaysTheIntroductionAndEndsByStartingTheMicrop
     EXPECT_EQ(TextAt("Canvas/title"), "大声点！");
     EXPECT_FALSE(Shown("Canvas/Bts/soundSwitch"));
     Step(1);  // 7.1 s
-    for (const char* n : {"Canvas/line", "Canvas/Bts/soundSwitch", "Canvas/bc_img", "Canvas/ver"}) EXPECT_TRUE(Shown(n)) << n;
+    for (const char* n : {"Canvas/line", "Canvas/Bts/soundSwitch", "Canvas/bc_img", "Canvas/ver"})
+        EXPECT_TRUE(Shown(n)) << n;
     Step(1.3);
     EXPECT_FALSE(mic->IsRecording());
     Step(0.2);
@@ -165,7 +166,9 @@ protected:
         ASSERT_NE(ending, nullptr);
         ending->StopAllRoutines();  // the story itself is not watched here
     }
-    float Alpha(const std::string& path) { return Find(path)->GetComponent<engine::ColorTarget>()->GetColor().a; }
+    float Alpha(const std::string& path) {
+        return Find(path)->GetComponent<engine::ColorTarget>()->GetColor().a;
+    }
     game::EndFlash* ending = nullptr;
 };
 
@@ -192,7 +195,8 @@ TEST_F(EndFlashTest, ClosingTextsFollowOneAnotherInNineSeconds) {
     Step(3);  // 4.5 s
     EXPECT_FLOAT_EQ(Alpha("objs/endTexts/t1"), 1);
     Step(4.6);  // 9.1 s
-    for (const char* t : {"objs/endTexts/t0", "objs/endTexts/t1", "objs/endTexts/t2"}) EXPECT_FLOAT_EQ(Alpha(t), 0) << t;
+    for (const char* t : {"objs/endTexts/t0", "objs/endTexts/t1", "objs/endTexts/t2"})
+        EXPECT_FLOAT_EQ(Alpha(t), 0) << t;
 }
 
 TEST_F(ScreensTest, TheEndingPlaysThroughAndLeadsBackToTheMenu) {
