@@ -52,6 +52,16 @@ TEST_F(AdServiceTest, ReadyAfterAShortLoadUnlessItNeverIs) {
     }
 }
 
+TEST_F(AdServiceTest, AStoppedGameStaysStoppedAfterwards) {
+    Make(AdMode::Ready);
+    Step(1.1);
+    eng->GetClock().SetTimeScale(0);
+    service->Show("video");
+    Step(5.2);
+    ASSERT_EQ(heard.finished.size(), 1u);
+    EXPECT_FLOAT_EQ(eng->GetClock().TimeScale(), 0);
+}
+
 TEST_F(AdServiceTest, WatchedToTheEndItReportsFinishedAndTheGameWaitsMeanwhile) {
     Make(AdMode::Ready);
     Step(1.1);

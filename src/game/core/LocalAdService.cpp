@@ -89,16 +89,14 @@ struct LocalAdService::State : std::enable_shared_from_this<State> {
         });
     }
 
-    // The game stands still under the card. Whatever sets the time scale meanwhile (a scene that starts)
-    // is what comes back afterwards.
-    void Hold() {
+    // The game stands still under the card, and goes on at its own pace afterwards, stopped if it was.
+    void Hold(bool starting) {
         auto* e = Eng();
         if (!e) return;
         engine::Clock& c = e->GetClock();
-        if (c.TimeScale() != 0) {
-            savedScale = c.TimeScale();
-            c.SetTimeScale(0);
-        }
+        // Whatever sets the time scale meanwhile (a scene that starts) is what comes back.
+        if (starting || c.TimeScale() != 0) savedScale = c.TimeScale();
+        c.SetTimeScale(0);
     }
 
     void Release() {
@@ -140,7 +138,7 @@ struct LocalAdService::State : std::enable_shared_from_this<State> {
 
     void Tick() {
         if (!IsShowing()) return;
-        Hold();
+        Hold(false);
         if (!card) BuildCard();
         UpdateCount();
     }
@@ -149,7 +147,7 @@ struct LocalAdService::State : std::enable_shared_from_this<State> {
         placement = where;
         remaining = kShowSeconds;
         Log::Line("ad: shows ", where);
-        Hold();
+        Hold(true);
         BuildCard();
         if (listener) listener->OnStart(where);
         std::weak_ptr<State> weak = weak_from_this();
