@@ -32,8 +32,7 @@ engine::GameHooks MakeGameHooks() {
     hooks.options = {
         {"--ads",
          "MODE",
-         "advertisements: ready (the default), never (none is ever ready), skip (closed early), fail (they "
-         "can't play)",
+         "advertisements: ready (the default), never (none ready), skip (closed early) or fail",
          {"ready", "never", "skip", "fail"}},
         {"--demo", "", "demo mode: no advertisements, every reward at once", {}},
     };
