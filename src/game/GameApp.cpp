@@ -4,7 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/Ad.h"
+#include "game/core/Game.h"
 #include "game/core/Globe.h"
+#include "game/core/LocalAdService.h"
 #include "game/hero/Player.h"
 #include "game/registry.h"
 #include "game/screens/World.h"
@@ -26,6 +29,25 @@ engine::GameHooks MakeGameHooks() {
     engine::GameHooks hooks;
     hooks.firstScene = "Game";
     hooks.registerTypes = RegisterGameTypes;
+    hooks.options = {
+        {"--ads",
+         "MODE",
+         "advertisements: ready (the default), never (none ready), skip (closed early) or fail",
+         {"ready", "never", "skip", "fail"}},
+        {"--demo", "", "demo mode: no advertisements, every reward at once", {}},
+    };
+    hooks.start = [](engine::Engine&, const engine::Options& opts) {
+        if (auto it = opts.extra.find("--ads"); it != opts.extra.end())
+            if (auto mode = LocalAdService::ParseMode(it->second)) LocalAdService::SetDefaultMode(*mode);
+        Ad::SetServiceFactory(&LocalAdService::Make);
+        if (opts.extra.contains("--demo")) {
+            Game::forceDemo = true;
+            // A run that starts past the bootstrap is in demo mode too.
+            Game::demo = true;
+        }
+        // Made here rather than by the bootstrap alone, so a run started at a level has its advertisements.
+        Ad::Create();
+    };
     hooks.stop = [](engine::Engine& e) {
         if (!StartedInLevel(e)) return false;
         const std::string& now = e.Scenes().ActiveName();

@@ -19,7 +19,15 @@
 #include "game/levels/Level9.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
+#include "game/screens/Chapter.h"
+#include "game/screens/End.h"
+#include "game/screens/EndFlash.h"
+#include "game/screens/EndImg.h"
+#include "game/screens/Flash.h"
+#include "game/screens/Lost.h"
+#include "game/screens/MainMenu.h"
 #include "game/screens/StrInfo.h"
+#include "game/screens/Win.h"
 #include "game/screens/World.h"
 
 namespace game {
@@ -107,6 +115,56 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("world/grounds/2/target")
         .Needs("moveGround_trigger")
         .Needs("moveTarget_trigger");
+
+    // The screens around the levels.
+    reg.Behaviour<End>("End").Needs("Canvas").Needs("Canvas/str");
+    reg.Behaviour<Win, End>("Win")
+        .Needs("Canvas/img")
+        .Needs("Canvas/playNo")
+        .Needs("Canvas/back")
+        .Needs("Canvas/redo")
+        .Needs("Canvas/next");
+    reg.Behaviour<Lost, End>("Lost")
+        .Needs("Canvas/img")
+        .Needs("Canvas/back")
+        .Needs("Canvas/bts/redo/Text")
+        .Needs("Canvas/bts/tips/ad_icon")
+        .Needs("Canvas/bts/pass/ad_icon")
+        .Needs("Canvas/ad_bar")
+        .Needs("Canvas/note");
+    reg.Behaviour<Chapter>("Chapter")
+        .Field("removeRms", &Chapter::removeRms)
+        .Field("test", &Chapter::test)
+        .Needs("Content")
+        .Needs("back")
+        .Needs("stupit")
+        .Needs("naive")
+        .Needs("title");
+    reg.Behaviour<MainMenu>("MainMenu")
+        .Field("showFlash", &MainMenu::showFlash)
+        .Needs("Canvas/bc")
+        .Needs("Canvas/bc_img")
+        .Needs("Canvas/ver")
+        .Needs("Canvas/line")
+        .Needs("Canvas/text1")
+        .Needs("Canvas/title")
+        .Needs("Canvas/Bts/play")
+        .Needs("Canvas/Bts/soundSwitch/soundOpen")
+        .Needs("Canvas/Bts/soundSwitch/soundClose")
+        .Needs("Canvas/Bts/headTool/head");
+    reg.Behaviour<Flash>("Flash").Needs("Canvas/str");
+    reg.Behaviour<EndFlash>("EndFlash")
+        .Needs("./text0")
+        .Needs("./bc0/man")
+        .Needs("./bc0/saids")
+        .Needs("./bc0/said1")
+        .Needs("./bc1/said")
+        .Needs("./bc2/saids")
+        .Needs("./endTexts")
+        .Needs("./icon")
+        .Needs("./text1")
+        .Needs("./text2")
+        .Needs("Canvas/back");
 }
 
 }  // namespace game

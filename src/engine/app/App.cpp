@@ -86,12 +86,12 @@ std::string ResolveDataDir(const std::string& dir) {
 
 int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     Options opts;
-    if (auto err = Options::Parse(args, opts)) {
-        std::cerr << "shouty: " << *err << "\n\n" << Options::Usage();
+    if (auto err = Options::Parse(args, opts, hooks.options)) {
+        std::cerr << "shouty: " << *err << "\n\n" << Options::Usage(hooks.options);
         return 2;
     }
     if (opts.help) {
-        std::cout << Options::Usage();
+        std::cout << Options::Usage(hooks.options);
         return 0;
     }
     if (opts.listMics) return PrintMicrophones();

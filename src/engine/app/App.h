@@ -22,6 +22,8 @@ struct GameHooks {
     std::function<void(Engine&, nlohmann::json&)> report;
     // Headless: true ends the run (checked after every frame).
     std::function<bool(Engine&)> stop;
+    // The game's own command-line options; given ones reach `start` in Options::extra.
+    std::vector<ExtraOption> options;
 };
 
 // The whole program: parses the command line, sets up the engine and runs the window or the headless

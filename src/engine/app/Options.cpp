@@ -1,5 +1,6 @@
 #include "engine/app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -188,17 +189,47 @@ const std::map<std::string, Spec>& Table() {
 
 }  // namespace
 
-std::string Options::Usage() {
+std::string Options::Usage(const std::vector<ExtraOption>& extra) {
+    std::map<std::string, std::pair<std::string, std::string>> lines;  // name: (argument, help)
+    for (const auto& [name, spec] : Table()) lines[name] = {spec.arg ? spec.arg : "", spec.help};
+    for (const auto& x : extra) lines.try_emplace(x.name, x.arg, x.help);
     std::string u = "usage: shouty [options]\n\noptions:\n";
-    for (const auto& [name, spec] : Table()) {
-        std::string left = "  " + name + (spec.arg ? std::string(" ") + spec.arg : std::string());
+    for (const auto& [name, line] : lines) {
+        std::string left = "  " + name + (line.first.empty() ? std::string() : " " + line.first);
         if (left.size() < 22) left.resize(22, ' ');
-        u += left + " " + spec.help + "\n";
+        u += left + " " + line.second + "\n";
     }
     return u;
 }
 
-std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& out) {
+namespace {
+
+// A game option: its value, checked against its choices, goes into the map as given.
+std::optional<std::string> ParseExtra(const ExtraOption& x, const std::vector<std::string>& args, size_t& i,
+                                      const std::string& name, std::string value, bool inlineValue,
+                                      Options& out) {
+    if (x.arg.empty()) {
+        if (inlineValue) return name + " takes no value";
+        out.extra[name] = "";
+        return std::nullopt;
+    }
+    if (!inlineValue) {
+        if (i + 1 >= args.size()) return name + " needs " + x.arg;
+        value = args[++i];
+    }
+    if (!x.choices.empty() && std::find(x.choices.begin(), x.choices.end(), value) == x.choices.end()) {
+        std::string known;
+        for (const auto& c : x.choices) known += (known.empty() ? "" : ", ") + c;
+        return name + ": expected one of " + known + ", got \"" + value + "\"";
+    }
+    out.extra[name] = value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& out,
+                                          const std::vector<ExtraOption>& extra) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i], value;
         bool inlineValue = false;
@@ -208,7 +239,13 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
             inlineValue = true;
         }
         auto it = Table().find(name);
-        if (it == Table().end()) return "unknown option " + args[i];
+        if (it == Table().end()) {
+            auto x = std::find_if(extra.begin(), extra.end(),
+                                  [&](const ExtraOption& o) { return o.name == name; });
+            if (x == extra.end()) return "unknown option " + args[i];
+            if (auto err = ParseExtra(*x, args, i, name, value, inlineValue, out)) return err;
+            continue;
+        }
         const Spec& spec = it->second;
         if (spec.arg && !inlineValue) {
             const size_t count = ValueCount(spec.arg);

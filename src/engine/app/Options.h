@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// An option the game adds to the command line ("--ads"): the engine only parses and lists it.
+struct ExtraOption {
+    std::string name;  // "--ads"
+    std::string arg;   // "MODE"; empty: a flag
+    std::string help;
+    std::vector<std::string> choices;  // the values it takes; empty: any
+};
 
 // Everything the command line can say. Parsed strictly: an unknown option or a bad value is an error.
 struct Options {
@@ -30,10 +39,13 @@ struct Options {
     std::string fontFile;           // --font: the CJK font
     std::string screenshotScene, screenshotFile;
     double screenshotAt = 1;
+    // The game's own options that were given, by name: their value, "" for a flag.
+    std::map<std::string, std::string> extra;
 
-    static std::string Usage();
-    // Fills `out` or returns the error text.
-    static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
+    static std::string Usage(const std::vector<ExtraOption>& extra = {});
+    // Fills `out` or returns the error text. `extra`: the game's options beside the engine's.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out,
+                                            const std::vector<ExtraOption>& extra = {});
 };
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/ui/ClickListener.h"
+
+namespace game {
+
+// The main menu: play, sound on/off and, once a level is won, the head gallery. On the first visit (and
+// after every intro story) a short introduction types the title and ends by starting the microphone once,
+// so that the player grants it before the first level.
+class MainMenu : public engine::Behaviour, public engine::ClickListener {
+public:
+    static constexpr const char* kRecord = "mainMenu";
+    static constexpr float kLetterTime = 0.15f;
+
+    bool showFlash = false;
+
+    // Types out the text of a UI text letter by letter, then calls func 0.1 s later.
+    engine::Routine Typing(engine::NodeRef tex_tr, std::function<void()> func);
+    void ButtonDown(engine::Node* tr);
+    void OnButtonClick(engine::Node* button) override { ButtonDown(button); }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Intro();
+    void StartMicrophone();
+    void ShowSoon(engine::Node* bt);
+
+    engine::NodeRef cav, bc, bc_img, ver, line, text1, title, play, soundSwitch, headTool;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/screens/Win.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/core/Globe.h"
+#include "game/screens/Chapter.h"
+
+namespace game {
+
+void Win::Start() {
+    SetImg(true);
+    End::Start();
+    engine::Node* playNo = cav ? cav->Find("playNo") : nullptr;
+    engine::Node* first = playNo ? playNo->Child(0) : nullptr;
+    auto* t = first ? first->GetComponent<engine::Text>() : nullptr;
+    if (!t) {
+        engine::Log::Write("err: no play count text");
+        return;
+    }
+    t->text = "玩了" + std::to_string(Globe::die_no + 1) + "次";
+    engine::Log::Line("win: ", t->text);
+}
+
+void Win::OnButton(engine::Node* tr) {
+    if (tr->name == "next") Chapter::ToNextScene();
+}
+
+}  // namespace game
