@@ -38,27 +38,29 @@ size_t ValueCount(const char* arg) {
     return n;
 }
 
+// The plain kinds: a switch, and a text stored as given.
+Spec Flag(bool Options::*field, const char* help) {
+    return {nullptr, help, [field](Options& o, const std::string&) -> std::optional<std::string> {
+                o.*field = true;
+                return std::nullopt;
+            }};
+}
+
+Spec Text(std::string Options::*field, const char* arg, const char* help) {
+    return {arg, help, [field](Options& o, const std::string& v) -> std::optional<std::string> {
+                if (v.empty()) return "empty value";
+                o.*field = v;
+                return std::nullopt;
+            }};
+}
+
 const std::map<std::string, Spec>& Table() {
     static const std::map<std::string, Spec> t = {
-        {"--help",
-         {nullptr, "show this text",
-          [](Options& o, const std::string&) {
-              o.help = true;
-              return std::nullopt;
-          }}},
+        {"--help", Flag(&Options::help, "show this text")},
         {"--headless",
-         {nullptr, "no window: step the game as fast as possible and print one JSON line at the end",
-          [](Options& o, const std::string&) {
-              o.headless = true;
-              return std::nullopt;
-          }}},
-        {"--scene",
-         {"NAME", "start at this scene",
-          [](Options& o, const std::string& v) -> std::optional<std::string> {
-              if (v.empty()) return "empty scene name";
-              o.scene = v;
-              return std::nullopt;
-          }}},
+         Flag(&Options::headless,
+              "no window: step the game as fast as possible and print one JSON line at the end")},
+        {"--scene", Text(&Options::scene, "NAME", "start at this scene")},
         {"--seed",
          {"N", "seed of the random source",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -75,24 +77,9 @@ const std::map<std::string, Spec>& Table() {
               if (o.maxTime <= 0) return "must be above 0";
               return std::nullopt;
           }}},
-        {"--data-dir",
-         {"DIR", "where records and drawings live",
-          [](Options& o, const std::string& v) {
-              o.dataDir = v;
-              return std::nullopt;
-          }}},
-        {"--assets",
-         {"DIR", "read scenes, prefabs, art and sounds from DIR",
-          [](Options& o, const std::string& v) {
-              o.assets = v;
-              return std::nullopt;
-          }}},
-        {"--log",
-         {"FILE", "also write the log to FILE",
-          [](Options& o, const std::string& v) {
-              o.logFile = v;
-              return std::nullopt;
-          }}},
+        {"--data-dir", Text(&Options::dataDir, "DIR", "where records and drawings live")},
+        {"--assets", Text(&Options::assets, "DIR", "read scenes, prefabs, art and sounds from DIR")},
+        {"--log", Text(&Options::logFile, "FILE", "also write the log to FILE")},
         {"--voice",
          {"FILE", "the voice comes from FILE: a .voice loudness timeline or a .wav/.raw/.f32 recording",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -100,49 +87,11 @@ const std::map<std::string, Spec>& Table() {
               o.voiceFile = v;
               return std::nullopt;
           }}},
-        {"--mic",
-         {"NAME", "record from this microphone (\"default\": the system's; see --list-mics)",
-          [](Options& o, const std::string& v) -> std::optional<std::string> {
-              if (v.empty()) return "empty microphone name";
-              o.micDevice = v;
-              return std::nullopt;
-          }}},
-        {"--list-mics",
-         {nullptr, "print the microphones, one a line, and exit",
-          [](Options& o, const std::string&) {
-              o.listMics = true;
-              return std::nullopt;
-          }}},
-        {"--realtime",
-         {nullptr, "headless: run at the wall clock's pace",
-          [](Options& o, const std::string&) {
-              o.realtime = true;
-              return std::nullopt;
-          }}},
-        {"--sound",
-         {nullptr, "headless: play sound effects on the audio device",
-          [](Options& o, const std::string&) {
-              o.sound = true;
-              return std::nullopt;
-          }}},
-        {"--data-dir",
-         {"DIR", "where records and drawings live",
-          [](Options& o, const std::string& v) {
-              o.dataDir = v;
-              return std::nullopt;
-          }}},
-        {"--assets",
-         {"DIR", "read scenes, prefabs, art and sounds from DIR",
-          [](Options& o, const std::string& v) {
-              o.assets = v;
-              return std::nullopt;
-          }}},
-        {"--log",
-         {"FILE", "also write the log to FILE",
-          [](Options& o, const std::string& v) {
-              o.logFile = v;
-              return std::nullopt;
-          }}},
+        {"--mic", Text(&Options::micDevice, "NAME",
+                       "record from this microphone (\"default\": the system's; see --list-mics)")},
+        {"--list-mics", Flag(&Options::listMics, "print the microphones, one a line, and exit")},
+        {"--realtime", Flag(&Options::realtime, "headless: run at the wall clock's pace")},
+        {"--sound", Flag(&Options::sound, "headless: play sound effects on the audio device")},
         {"--size",
          {"WxH", "screen size in pixels: the window, a headless run, a screenshot (default 540x960)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -156,17 +105,10 @@ const std::map<std::string, Spec>& Table() {
               return std::nullopt;
           }}},
         {"--input",
-         {"FILE", "scripted pointer and keys: \"<seconds> down|move|up X Y\", \"<seconds> click PATH\"...",
-          [](Options& o, const std::string& v) {
-              o.inputFile = v;
-              return std::nullopt;
-          }}},
+         Text(&Options::inputFile, "FILE",
+              "scripted pointer and keys: \"<seconds> down|move|up X Y\", \"<seconds> click PATH\"...")},
         {"--font",
-         {"FILE", "the font for Chinese text (default: found through fontconfig)",
-          [](Options& o, const std::string& v) {
-              o.fontFile = v;
-              return std::nullopt;
-          }}},
+         Text(&Options::fontFile, "FILE", "the font for Chinese text (default: found through fontconfig)")},
         {"--screenshot",
          {"SCENE OUT.png", "run SCENE without a window and write a frame as a PNG",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
