@@ -10,6 +10,10 @@
 #include "game/hero/Player.h"
 #include "game/hero/Reciprocate.h"
 #include "game/hero/TriggerWin.h"
+#include "game/levels/Level4.h"
+#include "game/levels/Level5.h"
+#include "game/levels/Level6.h"
+#include "game/levels/Level8.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
@@ -69,6 +73,20 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("Canvas/info/level");
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
+    // Levels 4, 5, 6 and 8: the apple tree and the hen.
+    reg.Behaviour<Player4, Player>("Player4").Needs("tree");
+    reg.Behaviour<Player5, Player>("Player5").Needs("coop");
+    reg.Behaviour<Player6, Player5>("Player6")
+        .Needs("world/grounds/ground/ground1")
+        .Needs("world/grounds/ground/ground2")
+        .Needs("world/grounds/ground/ground3")
+        .Needs("world/grounds/ground/ground4");
+    reg.Behaviour<Player8, Player5>("Player8")
+        .Needs("world/grounds/ground/ground3")
+        .Needs("world/grounds/ground/ground4/coop")
+        .Needs("chang_tri")
+        .Needs("hen/fly/face");
+
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 }
 
