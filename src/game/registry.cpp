@@ -73,6 +73,7 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("Canvas/info/level");
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
+    reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 
     // Levels 4, 5, 6 and 8: the apple tree and the hen.
     reg.Behaviour<Player4, Player>("Player4").Needs("tree");
@@ -87,7 +88,6 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("world/grounds/ground/ground4/coop")
         .Needs("chang_tri")
         .Needs("hen/fly/face");
-    reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 }
 
 }  // namespace game
