@@ -17,6 +17,10 @@
 #include "game/paint/Head.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Level4.h"
+#include "game/levels/Level5.h"
+#include "game/levels/Level6.h"
+#include "game/levels/Level8.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/Chapter.h"
@@ -165,6 +169,19 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("./text1")
         .Needs("./text2")
         .Needs("Canvas/back");
+    // Levels 4, 5, 6 and 8: the apple tree and the hen.
+    reg.Behaviour<Player4, Player>("Player4").Needs("tree");
+    reg.Behaviour<Player5, Player>("Player5").Needs("coop");
+    reg.Behaviour<Player6, Player5>("Player6")
+        .Needs("world/grounds/ground/ground1")
+        .Needs("world/grounds/ground/ground2")
+        .Needs("world/grounds/ground/ground3")
+        .Needs("world/grounds/ground/ground4");
+    reg.Behaviour<Player8, Player5>("Player8")
+        .Needs("world/grounds/ground/ground3")
+        .Needs("world/grounds/ground/ground4/coop")
+        .Needs("chang_tri")
+        .Needs("hen/fly/face");
 }
 
 }  // namespace game

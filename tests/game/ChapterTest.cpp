@@ -182,19 +182,24 @@ TEST_F(ChapterScreenTest, ALevelButtonStartsItsLevelAndKeepsTheScrollPosition) {
 }
 
 TEST_F(ChapterScreenTest, ALevelNotBuiltYetSaysSoAndStays) {
-    Prefs().SetInt("levelno", 4);
-    Chapter::currentOpenNo = 3;
+    // The first level in play order whose scene is not built yet.
+    int open = 1;
+    while (open <= 136 && Chapter::SceneExists("Level" + std::to_string(Chapter::GetSenceNob(open)))) ++open;
+    if (open > 136) GTEST_SKIP() << "every level is built";
+    const std::string scene = std::to_string(Chapter::GetSenceNob(open));
+    const std::string button = "Content/" + std::to_string((open - 1) / 8 + 1) + "/items/" + scene;
+    Prefs().SetInt("levelno", open);
+    Chapter::currentOpenNo = open - 1;
     OpenChapter();
-    ASSERT_FALSE(Chapter::SceneExists("Level4")) << "the test needs a level that is not built";
     LogCapture log;
-    Click("Content/1/items/4");
-    EXPECT_TRUE(Shown("Content/1/items/4/soon"));
-    EXPECT_TRUE(log.Has("no scene Level4 yet"));
+    Click(button);
+    EXPECT_TRUE(Shown(button + "/soon"));
+    EXPECT_TRUE(log.Has("no scene Level" + scene + " yet"));
     Step(1);
     EXPECT_EQ(Active(), "Chapter");
-    EXPECT_EQ(Chapter::currentOpenNo, 3);
+    EXPECT_EQ(Chapter::currentOpenNo, open - 1);
     Step(0.6);
-    EXPECT_FALSE(Shown("Content/1/items/4/soon"));
+    EXPECT_FALSE(Shown(button + "/soon"));
 }
 
 TEST_F(ChapterScreenTest, PulsesOverlappingEachOtherSettleAtTheButtonsSize) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/hero/Player.h"
+
+namespace game {
+
+// The apple tree: passing under the tree drops its apple, which splits a second later and is gone a
+// second after that. Floor pieces here give way without a sound, and without deafening the voice.
+class Player4 : public Player {
+protected:
+    void Start() override;
+    void OnTriggerEnter(const engine::Contact& c) override;
+
+private:
+    void DropApple(engine::Node* tree);
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/levels/Level5.h"
+
+#include "engine/core/Contact.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameState.h"
+#include "game/core/Globe.h"
+#include "game/core/Tool.h"
+#include "game/screens/World.h"
+
+namespace game {
+
+using engine::Node;
+using engine::NodeRef;
+
+void Player5::Start() {
+    Player::Start();
+    Globe::endBtStr = "我要跳";
+}
+
+void Player5::OnContactEnter(const engine::Contact& c) {
+    Player::OnContactEnter(c);
+    Node* other = c.other;
+    if (!other) return;
+    if (other->name == "hen") {
+        BounceHen(other);
+    } else if (other->name == "coop") {
+        EnterCoop(other);
+    }
+}
+
+void Player5::OnTriggerEnter(const engine::Contact& c) {
+    Player::OnTriggerEnter(c);
+    if (c.other && c.other->name == "henDie") HenDie(c.other);
+}
+
+void Player5::BounceHen(Node* hen) {
+    NodeRef h(hen);
+    engine::Tween::ScaleY(h, 1.2f, 0.2f).OnComplete([h] {
+        engine::Tween::ScaleY(h, 1, 2).SetEase(engine::Ease::OutElastic);
+    });
+    Sound_shield("crow", 1);
+    Tool::CloseTri(hen, 0);
+}
+
+void Player5::EnterCoop(Node* coop) {
+    World* w = world.Get();
+    // Whatever ended the level first keeps its outcome.
+    if (!w || w->GState() == GameState::end) return;
+    // The voice must not move him any more: a shout here would jump him back out.
+    w->SetGState(GameState::end);
+    if (Node* cart = coop->Parent()) engine::Tween::Kill(cart);
+    engine::Tween::MoveX(NodeRef(node()), coop->Position().x, 0.3f);
+    engine::Ref<World> wr(w);
+    const std::string line = win_str;
+    Tool::Delay_do(
+        [wr, line] {
+            if (wr) wr->End(1, line);
+        },
+        1);
+    Tool::CloseTri(coop, 0);
+}
+
+void Player5::HenDie(Node* tri) {
+    World* w = world.Get();
+    if (!w || w->GState() == GameState::end) return;
+    w->SetGState(GameState::end);
+    engine::Ref<World> wr(w);
+    Tool::Delay_do(
+        [wr] {
+            if (wr) wr->End(0, "");
+        },
+        2);
+    Tool::CloseTri(tri, 0);
+}
+
+}  // namespace game

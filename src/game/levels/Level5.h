@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/hero/Player.h"
+
+namespace game {
+
+// The hen and her coop. The hen bounces and crows once when the hero bumps into her; touching the coop
+// takes the hero in and wins, even if the coop is on the move; the trigger "henDie" loses two seconds
+// after he enters it. Levels 6 and 8 build on this.
+class Player5 : public Player {
+public:
+    void OnContactEnter(const engine::Contact& c) override;
+    void OnTriggerEnter(const engine::Contact& c) override;
+
+protected:
+    void Start() override;
+    void BounceHen(engine::Node* hen);
+    void EnterCoop(engine::Node* coop);
+    void HenDie(engine::Node* tri);
+};
+
+}  // namespace game

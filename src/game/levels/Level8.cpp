@@ -1,0 +1,74 @@
+#include "game/levels/Level8.h"
+
+#include <string>
+
+#include "engine/core/Contact.h"
+#include "engine/physics/Body.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameState.h"
+#include "game/core/Tool.h"
+#include "game/hero/FrameAnimation.h"
+#include "game/screens/StrInfo.h"
+#include "game/screens/World.h"
+
+namespace game {
+
+using engine::Node;
+using engine::NodeRef;
+
+void Player8::OnTriggerEnter(const engine::Contact& c) {
+    // The base hero's handling, not level 5's.
+    Player::OnTriggerEnter(c);
+    Node* tri = c.other;
+    if (!tri) return;
+    if (tri->name == "chang_tri") {
+        SwapGrounds();
+    } else if (tri->name == "hen") {
+        FlyHome(tri);
+    }
+}
+
+void Player8::SwapGrounds() {
+    if (World* w = world.Get()) w->isFollow = false;
+    Node* g3 = grounds ? grounds->Find("ground/ground3") : nullptr;
+    Node* g4 = grounds ? grounds->Find("ground/ground4") : nullptr;
+    if (!g3 || !g4) return;
+    const float x3 = g3->Position().x, x4 = g4->Position().x;
+    engine::Tween::MoveX(NodeRef(g3), x4, 0.7f).SetEase(engine::Ease::Linear);
+    engine::Tween::MoveX(NodeRef(g4), x3, 0.7f).SetEase(engine::Ease::Linear);
+    if (g3->ChildCount() > 0)
+        if (auto* info = g3->Child(0)->GetComponent<StrInfo>()) info->str = "我去。我去。我去。。";
+}
+
+void Player8::FlyHome(Node* henNode) {
+    Tool::CloseTri(henNode, 0);
+    World* w = world.Get();
+    if (!w || w->GState() == GameState::end) return;
+    w->SetGState(GameState::other);
+    if (engine::Body* b = rig.Get()) b->simulated = false;
+    NodeRef hen(henNode), self(node());
+    engine::Ref<World> wr(w);
+    NodeRef coop = grounds ? grounds->Find("ground/ground4/coop") : nullptr;
+    const std::string line = win_str;
+    Tool::Delay_do(
+        [hen, self, wr, coop, line] {
+            if (!hen || !self || !wr || wr->GState() == GameState::end) return;
+            Node* fly = Tool::ChooseName(hen.Get(), "fly", -1, "");
+            self->SetParent(hen.Get());
+            if (Node* face = fly ? fly->Find("face") : nullptr) self->SetPosition(face->Position().xy());
+            wr->CamFollow(hen.Get(), -1);
+            const engine::Vec2 home = coop ? coop->Position().xy() : hen->Position().xy();
+            engine::Ref<FrameAnimation> anim(fly ? fly->GetComponent<FrameAnimation>() : nullptr);
+            engine::Tween::Jump(hen, home, 6, 1, 10).OnComplete([anim, wr, line] {
+                if (anim) anim->isRun = false;
+                Tool::Delay_do(
+                    [wr, line] {
+                        if (wr && wr->GState() != GameState::end) wr->End(1, line);
+                    },
+                    0.5f);
+            });
+        },
+        0.2f);
+}
+
+}  // namespace game
