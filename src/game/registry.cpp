@@ -10,6 +10,9 @@
 #include "game/hero/Player.h"
 #include "game/hero/Reciprocate.h"
 #include "game/hero/TriggerWin.h"
+#include "game/levels/Level13.h"
+#include "game/levels/Level14.h"
+#include "game/levels/Level16.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/StrInfo.h"
@@ -70,6 +73,15 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
+
+    // Levels 13 to 16: the slingshot, and the bobbing blocks of level 14.
+    reg.Behaviour<Player13, Player>("Player13")
+        .Field("leftRubber", &Player13::leftRubber)
+        .Field("rightRubber", &Player13::rightRubber)
+        .Needs("world/slingshot")
+        .Needs("world/grounds/ground1");
+    reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud).Needs("world/clouds");
+    reg.Behaviour<World14, World>("World14").Needs("./bigs");
 }
 
 }  // namespace game
