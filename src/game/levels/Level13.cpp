@@ -33,14 +33,6 @@ void Player13::Start() {
     Globe::endBtStr = "我要射";
 }
 
-float Player13::MinVolDo() {
-    return inSling_ ? 0 : Player::MinVolDo();
-}
-
-float Player13::MaxVolDo() {
-    return inSling_ ? 0 : Player::MaxVolDo();
-}
-
 void Player13::SwitchDo(const std::string& switch_name) {
     if (switch_name == "switch") {
         Log::Write("slingshot tir");
@@ -78,6 +70,10 @@ void Player13::EnterSling() {
         return;
     }
     inSling_ = true;
+    // Held in the air, the automatic face would take him for stuck on a corner and nudge him off the
+    // pouch every second.
+    autoHeadLook = false;
+    ToHead("jump");
     b->bodyType = engine::BodyType::Kinematic;
     b->SetVelocity({0, 0});
     engine::Ref<Player13> me(this);
@@ -137,6 +133,7 @@ void Player13::ShootPlayer(Vec2 initPt) {
     const float d = (node()->Position().xy() - initPt).Length();
     const float a = std::max(20 - d, 0.0f) * engine::kDeg2Rad;
     inSling_ = false;
+    autoHeadLook = true;
     if (engine::Body* b = rig.Get()) {
         b->bodyType = engine::BodyType::Dynamic;
         b->SetVelocity({d * std::cos(a) * 6, d * std::sin(a) * 6});

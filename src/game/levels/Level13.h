@@ -25,10 +25,6 @@ public:
 
     void SwitchDo(const std::string& switch_name) override;
     void OnTriggerEnter(const engine::Contact& c) override;
-    // While he sits in the sling the voice draws it: walking or jumping a body that the sling holds
-    // kinematic would send him off on a straight line for good.
-    float MinVolDo() override;
-    float MaxVolDo() override;
 
     // A reading at or above this draws the sling; below it, once armed, it may let go.
     static constexpr float kDrawVol = 0.5f;
