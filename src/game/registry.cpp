@@ -21,6 +21,9 @@
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level13.h"
+#include "game/levels/Level14.h"
+#include "game/levels/Level16.h"
 #include "game/screens/EndImg.h"
 #include "game/screens/SceneLink.h"
 #include "game/screens/Chapter.h"
@@ -182,6 +185,14 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Needs("world/grounds/ground/ground4/coop")
         .Needs("chang_tri")
         .Needs("hen/fly/face");
+    // Levels 13 to 16: the slingshot, and the bobbing blocks of level 14.
+    reg.Behaviour<Player13, Player>("Player13")
+        .Field("leftRubber", &Player13::leftRubber)
+        .Field("rightRubber", &Player13::rightRubber)
+        .Needs("world/slingshot")
+        .Needs("world/grounds/ground1");
+    reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud).Needs("world/clouds");
+    reg.Behaviour<World14, World>("World14").Needs("./bigs");
 }
 
 }  // namespace game

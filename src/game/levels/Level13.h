@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tween.h"
+#include "game/hero/Player.h"
+
+namespace game {
+
+// The slingshot hero: walking into the sling's trigger seats him in the pouch; any voice draws the bands
+// back, and once they are drawn far enough, a moment of silence lets go. The longer the draw, the faster
+// and flatter the shot. The lever "switch" lowers or raises the sling; "switch1" takes away ground1.
+class Player13 : public Player {
+public:
+    engine::NodeRef leftRubber, rightRubber;  // the bands; rightRubber's first child is the pouch
+
+    // Seats the hero in the pouch (the sling's trigger does this) and starts the draw once he is there.
+    void EnterSling();
+    bool InSling() const { return inSling_; }
+    // Lets go: the draw is the distance from initPt (the pouch at rest) to where the hero is now.
+    void ShootPlayer(engine::Vec2 initPt);
+    engine::Routine StartSlingshot();
+
+    void SwitchDo(const std::string& switch_name) override;
+    void OnTriggerEnter(const engine::Contact& c) override;
+
+    // A reading at or above this draws the sling; below it, once armed, it may let go.
+    static constexpr float kDrawVol = 0.5f;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Node* Pouch() const;
+    void TweenBands(float left, float right, float t);
+
+    bool inSling_ = false;
+    engine::Tween leftTween_, rightTween_;
+};
+
+}  // namespace game

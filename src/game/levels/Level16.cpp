@@ -1,0 +1,49 @@
+#include "game/levels/Level16.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+using engine::Node;
+
+void Player16::Start() {
+    // Its own start-up, not level 13's: that one's lines are not this level's.
+    Player::Start();
+    if (Node* clouds = world_tr ? world_tr->Find("clouds") : nullptr)
+        engine::Tween::LocalMoveX(engine::NodeRef(clouds), clouds->LocalPosition().x - 100, 200)
+            .SetEase(engine::Ease::Linear);
+}
+
+bool Player16::Riding() const {
+    return cloud && node()->Parent() == cloud.Get();
+}
+
+void Player16::OnTriggerEnter(const engine::Contact& c) {
+    Player13::OnTriggerEnter(c);
+    Node* tri = c.other;
+    if (!tri) return;
+    if (tri->name == "slingshot_trigger_") {
+        if (Node* cl = cloud.Get()) {
+            auto boxes = cl->GetComponents<engine::BoxCollider>();
+            for (size_t i = 0; i < boxes.size() && i < 2; ++i) boxes[i]->SetEnabled(false);
+        }
+        engine::Log::Write("slingshot box enable=false");
+    } else if (tri->name == "cloud") {
+        Node* cl = cloud.Get();
+        if (!cl) return;
+        if (engine::Body* b = rig.Get()) b->SetVelocity({0, 0});
+        node()->SetParent(cl);
+    }
+}
+
+void Player16::FixedUpdate() {
+    Player13::FixedUpdate();
+    Node* cl = cloud.Get();
+    if (cl && node()->Parent() != world_tr.Get() && node()->Position().y < cl->Position().y)
+        node()->SetParent(world_tr.Get());
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/levels/Level13.h"
+
+namespace game {
+
+// The slingshot again, with a cloud that drifts left: the hero can ride it (its trigger "cloud" takes
+// him aboard) until he drops below it. Sitting in the sling makes the cloud soft: its first two box
+// colliders go.
+class Player16 : public Player13 {
+public:
+    engine::NodeRef cloud;
+
+    void OnTriggerEnter(const engine::Contact& c) override;
+    void FixedUpdate() override;
+    bool Riding() const;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game
