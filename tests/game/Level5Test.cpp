@@ -105,7 +105,8 @@ TEST_F(Level5, TheRetryCaptionIsTheFamilysOwn) {
         const char* scene;
         const char* caption;
     };
-    for (const Case& c : {Case{"Level5", "我要跳"}, Case{"Level6", "打"}, Case{"Level8", "我要跳"}}) {
+    // Level 6 sets none, so the lose screen keeps its own caption, whatever an earlier level set.
+    for (const Case& c : {Case{"Level5", "我要跳"}, Case{"Level6", ""}, Case{"Level8", "我要跳"}}) {
         SCOPED_TRACE(c.scene);
         game::Globe::endBtStr = "打";
         ASSERT_TRUE(Load(c.scene));

@@ -33,6 +33,15 @@ TEST_F(WorldTest, AWinWithNoLineKeepsTheLevelsLine) {
     EXPECT_EQ(game::Globe::strInfo, "关卡留下的话");
 }
 
+TEST_F(WorldTest, ALevelStartsWithoutAnEarlierLevelsLineOrCaption) {
+    game::Globe::strInfo = "对不起，我菜鸟~~";  // set by a level left with the back button
+    game::Globe::endBtStr = "我要飞";
+    ASSERT_TRUE(Load("GameFlat"));
+    Step(0.1);
+    EXPECT_EQ(game::Globe::strInfo, "");
+    EXPECT_EQ(game::Globe::endBtStr, "");
+}
+
 TEST_F(WorldTest, FallingOutIsOneLossWithItsOwnSound) {
     Hero().node()->SetPosition(engine::Vec2{0, -8});
     Step(0.1);

@@ -33,6 +33,10 @@ World::Outcome World::outcome;
 void World::Awake() {
     engine::Scene& s = *scene();
     outcome = {};
+    // A level starts with no line and no retry caption of its own: what an earlier level set and never
+    // showed (left by the back button, or won) must not turn up on this level's end screen.
+    Globe::strInfo.clear();
+    Globe::endBtStr.clear();
     startTime_ = engine()->GetClock().Time();
     player = node()->Find("player");
     grounds = node()->Find("grounds");
