@@ -55,12 +55,7 @@ const LevelRow kRows[] = {
 class ChapterFlight : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(ChapterFlight, PlaysAsScripted) {
-    const LevelRow& r = GetParam();
-    LevelResult res = PlayLevel(r);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
-    EXPECT_EQ(res.json["line"], r.line) << res.raw;
-    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+    ExpectPlaysAsScripted(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterFlight, ::testing::ValuesIn(kRows));
@@ -69,10 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChapterFlight, ::testing::ValuesIn(kRows));
 class FlightSilence : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlightSilence, NeverWins) {
-    LevelRow quiet{"silence", GetParam(), "0 0\n", "none", "", 1, 30};
-    LevelResult res = PlayLevel(quiet);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_NE(res.json["outcome"], "win") << res.raw;
+    ExpectSilenceNeverWins(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlightSilence, ::testing::Values("Level9", "Level10", "Level11", "Level12"));

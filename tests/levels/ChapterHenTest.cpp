@@ -42,12 +42,7 @@ const LevelRow kRows[] = {
 class ChapterHen : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(ChapterHen, PlaysAsScripted) {
-    const LevelRow& r = GetParam();
-    LevelResult res = PlayLevel(r);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
-    EXPECT_EQ(res.json["line"], r.line) << res.raw;
-    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+    ExpectPlaysAsScripted(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterHen, ::testing::ValuesIn(kRows));
@@ -56,10 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChapterHen, ::testing::ValuesIn(kRows));
 class HenSilence : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HenSilence, NeverWins) {
-    LevelRow quiet{"silence", GetParam(), "0 0\n", "none", "", 1, 30};
-    LevelResult res = PlayLevel(quiet);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_NE(res.json["outcome"], "win") << res.raw;
+    ExpectSilenceNeverWins(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HenSilence, ::testing::Values("Level4", "Level5", "Level6", "Level8"));

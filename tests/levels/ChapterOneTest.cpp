@@ -31,12 +31,7 @@ const LevelRow kRows[] = {
 class ChapterOne : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(ChapterOne, PlaysAsScripted) {
-    const LevelRow& r = GetParam();
-    LevelResult res = PlayLevel(r);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
-    EXPECT_EQ(res.json["line"], r.line) << res.raw;
-    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+    ExpectPlaysAsScripted(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterOne, ::testing::ValuesIn(kRows));
@@ -45,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChapterOne, ::testing::ValuesIn(kRows));
 class Silence : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Silence, NeverWins) {
-    LevelRow quiet{"silence", GetParam(), "0 0\n", "none", "", 1, 30};
-    LevelResult res = PlayLevel(quiet);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_NE(res.json["outcome"], "win") << res.raw;
+    ExpectSilenceNeverWins(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Silence, ::testing::Values("Level1", "Level2", "Level3", "Level7"));

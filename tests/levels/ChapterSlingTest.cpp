@@ -44,12 +44,7 @@ const LevelRow kRows[] = {
 class ChapterSling : public ::testing::TestWithParam<LevelRow> {};
 
 TEST_P(ChapterSling, PlaysAsScripted) {
-    const LevelRow& r = GetParam();
-    LevelResult res = PlayLevel(r);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
-    EXPECT_EQ(res.json["line"], r.line) << res.raw;
-    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+    ExpectPlaysAsScripted(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterSling, ::testing::ValuesIn(kRows));
@@ -58,10 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChapterSling, ::testing::ValuesIn(kRows));
 class SlingSilence : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SlingSilence, NeverWins) {
-    LevelRow quiet{"silence", GetParam(), "0 0\n", "none", "", 1, 30};
-    LevelResult res = PlayLevel(quiet);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_NE(res.json["outcome"], "win") << res.raw;
+    ExpectSilenceNeverWins(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SlingSilence, ::testing::Values("Level13", "Level14", "Level15", "Level16"));

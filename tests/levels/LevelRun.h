@@ -41,3 +41,20 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     EXPECT_EQ(res.status, 0) << res.out;
     return out;
 }
+
+// The checks every scripted row gets: its outcome, the end screen's line, and the end screen itself.
+inline void ExpectPlaysAsScripted(const LevelRow& r) {
+    LevelResult res = PlayLevel(r);
+    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
+    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
+    EXPECT_EQ(res.json["line"], r.line) << res.raw;
+    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+}
+
+// Silence never wins: 30 s of quiet.
+inline void ExpectSilenceNeverWins(const char* scene) {
+    LevelRow quiet{"silence", scene, "0 0\n", "none", "", 1, 30};
+    LevelResult res = PlayLevel(quiet);
+    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
+    EXPECT_NE(res.json["outcome"], "win") << res.raw;
+}
