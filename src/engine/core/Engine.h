@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -63,11 +64,18 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // A second service of a type replaces the first, in its place in the frame order.
     template <class T>
     T& AddService(std::unique_ptr<T> s) {
         T& ref = *s;
-        serviceOrder_.push_back(&ref);
-        services_[std::type_index(typeid(T))] = std::move(s);
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (slot) {
+            std::replace(serviceOrder_.begin(), serviceOrder_.end(), slot.get(),
+                         static_cast<EngineService*>(&ref));
+        } else {
+            serviceOrder_.push_back(&ref);
+        }
+        slot = std::move(s);
         return ref;
     }
 

@@ -135,3 +135,23 @@ TEST_F(Lifecycle, InstantiateCopiesSettingsAndWakesTheCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingService : engine::EngineService {
+    int* frames;
+    explicit CountingService(int* f) : frames(f) {}
+    void BeginFrame(engine::Engine&) override { ++*frames; }
+};
+
+TEST_F(Lifecycle, ASecondServiceOfATypeReplacesTheFirst) {
+    int first = 0, second = 0;
+    eng->AddService(std::make_unique<CountingService>(&first));
+    Frames(1);
+    eng->AddService(std::make_unique<CountingService>(&second));
+    Frames(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+}  // namespace
