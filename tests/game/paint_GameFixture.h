@@ -4,6 +4,8 @@
 // screen, a pointer the test drives, and an advertisement service the test answers for.
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,17 +56,6 @@ inline std::unique_ptr<game::AdService> MakeFakeAds() {
     return a;
 }
 
-inline void ResetGameStatics() {
-    game::Tool::ResetStatics();
-    game::Globe::Reset();
-    game::Game::ResetStatics();
-    game::Ad::ResetStatics();
-    game::Chapter::ResetStatics();
-    game::SoundManager::ResetStatics();
-    game::DrawControl::ResetStatics();
-    game::Head::ResetStatics();
-}
-
 // A picture of one colour.
 inline engine::RgbaImage Filled(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
     engine::RgbaImage img(w, h);
@@ -82,59 +73,16 @@ inline std::array<int, 4> PixelAt(const engine::RgbaImage& img, int x, int y) {
     return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
 }
 
-class GameTest : public ::testing::Test {
+// The paint screen, the gallery and the hints, with rewarded videos the test answers for.
+class GameTest : public game_test::GameTest {
 protected:
-    void SetUp() override {
-        ResetGameStatics();
-        game::Ad::SetServiceFactory(&MakeFakeAds);
-        engine::EngineConfig cfg;
-        cfg.assetsRoot = SHOUTY_ASSETS;
-        cfg.dataDir = data.path();
-        eng = std::make_unique<engine::Engine>(cfg);
-        game::RegisterGameTypes(eng->Types());
-        eng->AddService(std::make_unique<engine::Screen>(540, 960));
-        input = &eng->AddService(std::make_unique<engine::Input>(*eng));
-        eng->AddService(std::make_unique<engine::SpriteLibrary>(eng->Res()));
-        game::Ad::Create();
-    }
+    void BeforeEngine() override { game::Ad::SetServiceFactory(&MakeFakeAds); }
+    void AfterEngine() override { game::Ad::Create(); }
     void TearDown() override {
-        eng.reset();
-        ResetGameStatics();
-        game::Ad::SetServiceFactory(nullptr);
+        game_test::GameTest::TearDown();
         g_ads = nullptr;
     }
 
-    bool Load(const std::string& name) { return eng->LoadSceneNow(name); }
-    engine::Scene& scene() { return *eng->ActiveScene(); }
-    std::string SceneName() { return eng->Scenes().ActiveName(); }
-    engine::Node* Find(const std::string& path) { return scene().Find(path); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Frame(1.0 / 60.0);
-    }
-    void Step(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
-
-    // A tap at the middle of a UI node, as a finger would: press one frame, release the next.
-    void Tap(const std::string& path) {
-        engine::Node* n = Find(path);
-        ASSERT_NE(n, nullptr) << "no node " << path << " in " << SceneName();
-        auto c = engine::UiScreenCenter(*n, {540, 960});
-        ASSERT_TRUE(c) << path << " is not on the screen";
-        Press(*c);
-        Release(*c);
-    }
-    void Press(engine::Vec2 px) {
-        input->PushPointer(engine::Input::PointerKind::Move, px);
-        input->PushPointer(engine::Input::PointerKind::Down, px);
-        Frames(1);
-    }
-    void MoveTo(engine::Vec2 px) {
-        input->PushPointer(engine::Input::PointerKind::Move, px);
-        Frames(1);
-    }
-    void Release(engine::Vec2 px) {
-        input->PushPointer(engine::Input::PointerKind::Up, px);
-        Frames(1);
-    }
     // Screen px of a canvas pixel's centre (x right, y down from the canvas's top left).
     static engine::Vec2 CanvasToScreen(const engine::Node& canvas, engine::Vec2 px) {
         const engine::Rect r = canvas.GetComponent<engine::RectTransform>()->ScreenRect();
@@ -153,10 +101,6 @@ protected:
         ASSERT_TRUE(engine::Files::CreateDirectories(game::Tool::GetDrawPath(folder, "")));
         ASSERT_TRUE(engine::Png::Save(DrawFile(folder, name), img));
     }
-
-    testing_support::TempDir data;
-    std::unique_ptr<engine::Engine> eng;
-    engine::Input* input = nullptr;
 };
 
 }  // namespace paint_test
