@@ -143,6 +143,19 @@ TEST_F(Sling, WaitingInTheSlingTheHeroStaysInThePouch) {
     EXPECT_LT((HeroAt() - PouchAt()).Length(), 1e-3f);
 }
 
+TEST_F(Sling, TalkingAllTheWayUpDoesNotSendHimDriftingOffThePouch) {
+    Step(0.6);
+    loudness = 3;  // he walks in talking, and goes on talking while he is lifted
+    P().node()->SetPosition(Find("world/slingshot/slingshot_trigger")->Position().xy() + Vec2{0, -1});
+    Step(1.5);
+    loudness = 0;
+    Step(1);
+    const Vec2 settled = HeroAt();
+    Step(2);
+    EXPECT_TRUE(P().InSling());
+    EXPECT_LT((HeroAt() - settled).Length(), 1e-3f);
+}
+
 TEST_F(Sling, TheTriggerSeatsTheHeroOnceAndSetsTheLines) {
     engine::Node* trigger = Find("world/slingshot/slingshot_trigger");
     P().node()->SetPosition(trigger->Position().xy());

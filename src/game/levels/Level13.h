@@ -25,6 +25,10 @@ public:
 
     void SwitchDo(const std::string& switch_name) override;
     void OnTriggerEnter(const engine::Contact& c) override;
+    // Seated, the voice draws the sling and moves nothing else: a walk would send the kinematic hero
+    // drifting off the pouch.
+    float MinVolDo() override { return inSling_ ? 0 : Player::MinVolDo(); }
+    float MaxVolDo() override { return inSling_ ? 0 : Player::MaxVolDo(); }
 
     // A reading at or above this draws the sling; below it, once armed, it may let go.
     static constexpr float kDrawVol = 0.5f;
