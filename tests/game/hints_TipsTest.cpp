@@ -170,8 +170,7 @@ TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
         const float x = man->Position().x;
         if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft
             rode = true;
-            EXPECT_NEAR(x, raft->Position().x, 1.48f)
-                << "at " << f / 60.0 << " s";  // half the raft and the figure
+            EXPECT_NEAR(x, raft->Position().x, 1.48f) << "at " << f / 60.0 << " s";  // half the raft and the figure
         }
     }
     EXPECT_TRUE(rode);
@@ -255,7 +254,7 @@ TEST_F(TipsTest, TheMushroomHintWalksOffTheEdgeAndBouncesOffTheSquashedMushroom)
     engine::Node* mushroom = Find("mushroom");
     ASSERT_NE(mushroom, nullptr);
     const float startY = man->Position().y;
-    float lowest = startY, squashAtLowest = 1;
+    float lowest = startY, squashAtLowest = 1, xAtLowest = 0;
     engine::Rect capAtLowest{};
     for (int f = 0; f < 4 * 60; ++f) {
         Frames(1);
@@ -265,11 +264,14 @@ TEST_F(TipsTest, TheMushroomHintWalksOffTheEdgeAndBouncesOffTheSquashedMushroom)
         }
         if (man->Position().y < lowest) {
             lowest = man->Position().y;
+            xAtLowest = man->Position().x;
             squashAtLowest = mushroom->LocalScale().y;
             capAtLowest = Drawn("mushroom");
         }
     }
     EXPECT_NEAR(lowest - kFeet, capAtLowest.y + capAtLowest.h, 0.02f) << "down onto the cap";
+    EXPECT_GT(xAtLowest, capAtLowest.x);
+    EXPECT_LT(xAtLowest, capAtLowest.x + capAtLowest.w);
     EXPECT_GT(man->Position().x, capAtLowest.x + capAtLowest.w) << "thrown on, over the pit";
     EXPECT_LT(squashAtLowest, 0.9f) << "the mushroom gives under him";
 }
