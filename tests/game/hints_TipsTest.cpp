@@ -36,6 +36,19 @@ protected:
         const auto& h = eng->Scenes().History();
         return static_cast<int>(std::count(h.begin(), h.end(), name));
     }
+    // The figure's outline: the hero's collider, from his feet to the top of his head.
+    engine::Rect Figure() const {
+        const engine::Vec3 p = man->Position();
+        return {p.x - 0.38f, p.y - kFeet, 0.76f, 1.16f};
+    }
+    engine::Rect Drawn(const std::string& path) {
+        engine::Node* n = Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        auto* sr = n ? n->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+        return sr ? sr->WorldBounds() : engine::Rect{};
+    }
+    static constexpr float kFeet = 0.32f;  // from the figure's origin down to its soles
+
     Tips* tips = nullptr;
     engine::Node* man = nullptr;
     engine::Node* cam = nullptr;
@@ -130,6 +143,7 @@ TEST_F(TipsTest, EachHintActsOutItsLevelsSolution) {
         {"Tip13", -1.75f, -0.65f, true, 11.5f},  // over the first lever, which would sink the sling
         {"Tip13", 3.0f, 4.05f, true, 11.5f},     // shot over the pit
         {"Tip14", -2.4f, 16.4f, false, 16.4f},   // under the stamps on foot: a jump is too slow
+        {"Tip10", -0.5f, 7.5f, false, 8.0f},  // over the glass bridge: a jump would break it
     };
     const float ground = -3.18f;
     for (const Case& c : cases) {
@@ -318,6 +332,128 @@ TEST_F(TipsTest, TheCloudHintWaitsThenRidesTheCloudIntoTheFlag) {
     }
     ASSERT_TRUE(aboard);
     EXPECT_NEAR(FigureBox(man->Position()).l, flagRight, 0.05f) << "home at the flag";
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(TipsTest, TheHintsOverThornsNeverTouchOneAndLandByTheFlag) {
+    // Everything tagged "die" is what kills the hero in the level, drawn where it is at that frame.
+    struct Case {
+        const char* scene;
+        const char* landing;  // the ground the figure ends standing on
+        const char* flag;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"Tip9", "island", "flag", 10},
+        {"Tip10", "ground2", "flag", 5},
+        {"Tip11", "ground2", "flag", 4},
+        {"Tip12", "target", "target/flag", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Open(c.scene);
+        const auto dangers = scene().FindAllWithTag("die");
+        ASSERT_FALSE(dangers.empty());
+        for (int f = 0; f < static_cast<int>(c.seconds * 60); ++f) {
+            Frames(1);
+            for (engine::Node* d : dangers)
+                for (auto* sr : d->GetComponentsInChildren<engine::SpriteRenderer>())
+                    ASSERT_FALSE(Overlap(Figure(), sr->WorldBounds()))
+                        << sr->node()->name << " of " << d->name << " at " << f / 60.0 << " s";
+        }
+        const engine::Rect ground = Drawn(c.landing), figure = Figure();
+        EXPECT_NEAR(figure.y, ground.y + ground.h, 0.02f) << "standing on " << c.landing;
+        EXPECT_GE(figure.x, ground.x);
+        EXPECT_LE(figure.x + figure.w, ground.x + ground.w);
+        EXPECT_LT(std::abs(man->Position().x - Find(c.flag)->Position().x), 1.0f) << "by the flag";
+    }
+}
+
+TEST_F(TipsTest, TheFlyingHintsWaitForTheCloudToGoAndDropBeforeTheyFlap) {
+    // The flapping hero can do nothing standing, and a shout lifts him only while he falls.
+    for (const char* name : {"Tip9", "Tip12"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        engine::Node* cloud = Find("cloud");
+        ASSERT_NE(cloud, nullptr);
+        const engine::Vec3 start = man->Position();
+        float lowestBeforeMoving = start.y, lastY = start.y;
+        bool moved = false, falling = false;
+        int flaps = 0;
+        for (int f = 0; f < 11 * 60; ++f) {
+            Frames(1);
+            const engine::Vec3 p = man->Position();
+            if (cloud->LocalScale().y >= 0.95f) {  // not yet shrinking
+                EXPECT_NEAR(p.y, start.y, 1e-3f) << "on the cloud at " << f / 60.0 << " s";
+                EXPECT_NEAR(p.x, start.x, 1e-3f) << "on the cloud at " << f / 60.0 << " s";
+            }
+            if (!moved) lowestBeforeMoving = std::min(lowestBeforeMoving, p.y);
+            moved = moved || p.x > start.x + 0.05f;
+            if (falling && p.y > lastY + 1e-3f) ++flaps;
+            if (p.y < lastY - 1e-3f)
+                falling = true;
+            else if (p.y > lastY + 1e-3f)
+                falling = false;
+            lastY = p.y;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_LT(lowestBeforeMoving, start.y - 0.5f) << "he drops before he flies";
+        EXPECT_GE(flaps, 5) << "short bursts, one after another";
+    }
+}
+
+TEST_F(TipsTest, TheMushroomHintWalksOffTheEdgeAndBouncesOffTheSquashedMushroom) {
+    Open("Tip11");
+    const engine::Rect ledge = Drawn("ground1");
+    engine::Node* mushroom = Find("mushroom");
+    ASSERT_NE(mushroom, nullptr);
+    const float startY = man->Position().y;
+    float lowest = startY, squashAtLowest = 1, xAtLowest = 0;
+    engine::Rect capAtLowest{};
+    for (int f = 0; f < 4 * 60; ++f) {
+        Frames(1);
+        const engine::Rect fig = Figure();
+        if (fig.x < ledge.x + ledge.w) {  // on the ledge: no jump into the roof, no drop before the edge
+            EXPECT_NEAR(man->Position().y, startY, 1e-3f) << "at x " << man->Position().x;
+        }
+        if (man->Position().y < lowest) {
+            lowest = man->Position().y;
+            xAtLowest = man->Position().x;
+            squashAtLowest = mushroom->LocalScale().y;
+            capAtLowest = Drawn("mushroom");
+        }
+    }
+    EXPECT_NEAR(lowest - kFeet, capAtLowest.y + capAtLowest.h, 0.02f) << "down onto the cap";
+    EXPECT_GT(xAtLowest, capAtLowest.x);
+    EXPECT_LT(xAtLowest, capAtLowest.x + capAtLowest.w);
+    EXPECT_GT(man->Position().x, capAtLowest.x + capAtLowest.w) << "thrown on, over the pit";
+    EXPECT_LT(squashAtLowest, 0.9f) << "the mushroom gives under him";
+}
+
+TEST_F(TipsTest, TheCheatingHintFliesOverThePillarAndTheIslandRunsBeforeItLands) {
+    Open("Tip12");
+    engine::Node* island = Find("target");
+    ASSERT_NE(island, nullptr);
+    const float islandX0 = island->Position().x;
+    bool passed = false, neared = false;
+    for (int f = 0; f < 11 * 60; ++f) {
+        Frames(1);
+        const engine::Rect fig = Figure(), tip = Drawn("pillar/tip");
+        if (fig.x < tip.x + tip.w && tip.x < fig.x + fig.w) {
+            passed = true;
+            EXPECT_GT(tip.y + tip.h, -3.0f) << "the pillar is up by the time he is over it";
+            EXPECT_GT(fig.y, tip.y + tip.h + 0.3f) << "well above its thorns";
+        }
+        if (man->Position().x > islandX0 - 2) {  // where the level's runaway trigger stands
+            neared = true;
+            EXPECT_GT(island->Position().x, islandX0 + 4.5f) << "it has run off";
+        }
+    }
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(neared);
 }
 
 TEST_F(TipsTest, APathRestartsFromWhereItsNodeStands) {
