@@ -144,16 +144,21 @@ TEST_F(Sling, WaitingInTheSlingTheHeroStaysInThePouch) {
 }
 
 TEST_F(Sling, TalkingAllTheWayUpDoesNotSendHimDriftingOffThePouch) {
+    // He walks in talking and goes on talking while he is lifted, falling quiet as he is seated: the
+    // voice must not have walked him on, or the kinematic hero would drift off the pouch.
     Step(0.6);
-    loudness = 3;  // he walks in talking, and goes on talking while he is lifted
-    P().node()->SetPosition(Find("world/slingshot/slingshot_trigger")->Position().xy() + Vec2{0, -1});
-    Step(1.5);
+    const Vec2 trigger = Find("world/slingshot/slingshot_trigger")->Position().xy();
+    P().node()->SetPosition(Vec2{trigger.x - 1.0f, HeroAt().y});
+    loudness = 3;
+    for (int f = 0; f < 180 && !P().InSling(); ++f) Step(1.0 / 60);
+    ASSERT_TRUE(P().InSling());
+    Step(0.95);
     loudness = 0;
+    Step(0.3);
+    const Vec2 seated = HeroAt();
     Step(1);
-    const Vec2 settled = HeroAt();
-    Step(2);
     EXPECT_TRUE(P().InSling());
-    EXPECT_LT((HeroAt() - settled).Length(), 1e-3f);
+    EXPECT_LT((HeroAt() - seated).Length(), 1e-3f);
 }
 
 TEST_F(Sling, TheTriggerSeatsTheHeroOnceAndSetsTheLines) {

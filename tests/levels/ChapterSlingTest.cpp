@@ -14,7 +14,7 @@ const LevelRow kRows[] = {
     {"4-1: drawing it full, as the help says, smashes him into the thorn wall.", "Level13",
      "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n7.0 0\n", "lose", "拉太满，撞墙了！"},
     {"4-1: letting go as soon as the sling is armed drops him short, into the pit.", "Level13",
-     "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n4.9 0\n8 3\n", "lose", "劲儿太小，掉坑里了！"},
+     "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n4.7 0\n8 3\n", "lose", "劲儿太小，掉坑里了！"},
     {"4-2: stamps leap up and slam down in a wave that runs at walking speed. Talk from the first step and "
      "never stop: each one lifts just as he arrives.",
      "Level14", "0 0\n0.5 3\n", "win", "一口气说完，就过去了～"},
