@@ -76,7 +76,11 @@ void Renderer::FillRect(const Rect& px, Color c) {
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
     const SDL_FRect r{px.x, px.y, px.w, px.h};
+    // Blending an opaque colour gives that colour, but the software renderer would still blend pixel by
+    // pixel: a camera's full-screen background cost more than the rest of a frame.
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(sdl_, &r);
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
