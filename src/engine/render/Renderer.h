@@ -17,6 +17,7 @@ class Sprite;
 class RenderTexture;
 class SpriteCache;
 class FontCache;
+class FitCache;
 
 struct RendererOptions {
     std::string fontFile;     // --font; empty: look for a system CJK font
@@ -37,8 +38,10 @@ public:
     Vec2 OutputSize() const;
     int64_t FrameNo() const { return frame_; }
 
-    // Clears to black with no clip; EndFrame frees textures that went unused for a while.
-    void BeginFrame();
+    // Clears to black with no clip; EndFrame frees textures that went unused for a while. A lazy clear
+    // waits for the first drawing, and is left out when that is an opaque fill of the whole picture (a
+    // camera's background): the frame must then end with EndFrame.
+    void BeginFrame(bool lazyClear = false);
     void EndFrame();
 
     void FillRect(const Rect& px, Color c);
@@ -59,6 +62,8 @@ public:
     // The texture of a render texture, uploaded again when it changed.
     SDL_Texture* Texture(const std::shared_ptr<RenderTexture>& tex);
     FontCache& Fonts() { return *fonts_; }
+    // Fitted copies held now (a software renderer's; see FitCache).
+    size_t FittedCopies() const;
 
 private:
     struct TargetEntry {
@@ -68,8 +73,14 @@ private:
         int64_t lastUsed = 0;
     };
     void ApplyClip();
+    void Clear();
+    bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
 
     SDL_Renderer* sdl_;
+    bool software_ = false;
+    bool clearPending_ = false;
+    // Before the caches: they tell it of the textures they free, to the last.
+    std::unique_ptr<FitCache> fits_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontCache> fonts_;
     std::unordered_map<const RenderTexture*, TargetEntry> targets_;

@@ -47,7 +47,7 @@ void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
 }
 
 void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
-    r.BeginFrame();
+    r.BeginFrame(true);
     DrawWorld(r, scene, options.debugColliders);
     std::vector<Canvas*> overlays;
     for (Canvas* c : scene.FindComponents<Canvas>())
