@@ -148,8 +148,10 @@ void ColdStart(benchmark::State& state) {
         }
         shown.push_back((shownNs - t0) / 1e6);
         first.push_back((firstNs - t0) / 1e6);
-        if (auto at = r.err.find("renderer "); at != std::string::npos)
-            renderer = r.err.substr(at, r.err.find('\n', at) - at);
+        // The window's own line: "renderer software without vsync".
+        const std::string log = "\n" + r.err;
+        if (auto at = log.find("\nrenderer "); at != std::string::npos)
+            renderer = log.substr(at + 1, log.find('\n', at + 1) - at - 1);
     }
     state.counters["median_ms"] = Percentile(shown, 0.5);
     state.counters["max_ms"] = shown.empty() ? 0 : shown.back();
