@@ -40,8 +40,7 @@ int NumberIn(const std::string& v) {
 
 TEST(PrefsKill, AKillAtAnyMomentLeavesTheLastFinishedWriteWhole) {
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<int> delayUs(0, 12000);
-    int killedMidBurst = 0;
+    std::uniform_int_distribution<int> writesFirst(1, 12), delayUs(0, 3000);
     for (int trial = 0; trial < 50; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         testing_support::TempDir dir;
@@ -54,16 +53,18 @@ TEST(PrefsKill, AKillAtAnyMomentLeavesTheLastFinishedWriteWhole) {
             WriteForever(dir.path(), fds[1]);
         }
         close(fds[1]);
-        // Some trials are killed before the first write is through, most in the middle of the burst.
+        // The first trials are killed before any write is through; the rest after some writes have
+        // finished, at a moment somewhere in the writes that follow.
+        int last = 0, n = 0;
+        const int wait = trial < 3 ? 0 : writesFirst(rng);
+        while (last < wait && read(fds[0], &n, sizeof n) == sizeof n) last = n;
         std::this_thread::sleep_for(std::chrono::microseconds(trial < 3 ? trial * 50 : delayUs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
-        int last = 0, n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) last = n;
         close(fds[0]);
-        killedMidBurst += last > 0;
 
         testing_support::LogCapture log;
         engine::Prefs after(dir.path());
@@ -78,7 +79,6 @@ TEST(PrefsKill, AKillAtAnyMomentLeavesTheLastFinishedWriteWhole) {
         EXPECT_LE(count, last + 1);
         EXPECT_TRUE(burst == count || burst == count + 1) << burst << " after count " << count;
     }
-    EXPECT_GE(killedMidBurst, 40) << "too few kills landed in the middle of the writes to show anything";
 }
 
 }  // namespace
