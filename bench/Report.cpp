@@ -187,7 +187,14 @@ std::string MachineText() {
        << std::thread::hardware_concurrency() << " cores\n";
     os << "- Memory: " << Fixed(memGb, 1) << " GB\n";
     os << "- System: " << u.sysname << " " << u.release << " " << u.machine << "\n";
-    os << "- Compiler: " << __VERSION__ << ", build type " << SHOUTY_BUILD_TYPE << "\n";
+#if defined(__clang__)
+    const char* compiler = "clang ";
+#elif defined(__GNUC__)
+    const char* compiler = "g++ ";
+#else
+    const char* compiler = "";
+#endif
+    os << "- Compiler: " << compiler << __VERSION__ << ", build type " << SHOUTY_BUILD_TYPE << "\n";
     os << "- Measured: " << date << "\n";
     return os.str();
 }
@@ -220,6 +227,15 @@ std::string PerformancePage(const std::string& table, const std::string& machine
           "over 20 phases of 0.1 s; from the first sample in the microphone's capture buffer loud enough "
           "to walk to the game time at which the hero's velocity is set, through the real meter and voice "
           "routine. Game time, so the figure is exact and the same on every machine.\n\n"
+       << "## Reading the figures\n\n"
+       << "- The frame figures are for the software renderer, the slowest path a player can be on; "
+          "with a graphics card the drawing costs next to nothing. Sprites and texts that keep their "
+          "size and tint for a few frames are drawn from copies fitted to that size, only where they "
+          "have colour (see `src/engine/render/FitCache.h`); the first frames of a scene draw them "
+          "scaled, and the very first also rasterises its SVG art, which is the *first frame* figure.\n"
+       << "- The cold start includes the 0.1 s the bootstrap scene waits on purpose before the menu.\n"
+       << "- Voice to motion is bounded by the voice routine's design: the meter must first fill with "
+          "speech, then the routine takes the loudest of three readings over 0.04 s of physics steps.\n\n"
        << "## Figures\n\n"
        << table;
     return os.str();

@@ -106,21 +106,26 @@ TEST(FittedDraw, AClipOnlyHidesPartOfAFittedSprite) {
     Frame(plain, s, {free});
     const auto whole = Picture(o);
     Renderer r(o.Sdl());
-    for (int i = 0; i < engine::FitCache::kSteadyFrames + 1; ++i) Frame(r, s, {cut});
+    for (int i = 0; i < engine::FitCache::kSteadyFrames; ++i) Frame(r, s, {cut});
+    // The copy was made in the middle of that frame, under the clip: the clip held for what followed.
     ASSERT_EQ(r.FittedCopies(), 1u);
-    const auto clipped = Picture(o);
-    // Inside the clip, the sprite as drawn without one (the software scaler, given a clip, starts sampling
-    // from the clipped corner and shifts the picture by a part of a texel); outside, the background.
-    int inside = 0;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const size_t i = static_cast<size_t>(y) * kW + x;
-            if (x >= 20 && x < 70 && y >= 15 && y < 55)
-                inside = std::max(inside, MaxDifference({whole[i]}, {clipped[i]}));
-            else
-                ASSERT_EQ(clipped[i], (Rgba8{77, 128, 179, 255})) << x << "," << y;
-        }
-    EXPECT_LE(inside, 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto clipped = Picture(o);
+        // Inside the clip, the sprite as drawn without one (the software scaler, given a clip, starts
+        // sampling from the clipped corner and shifts the picture by a part of a texel); outside, the
+        // background.
+        int inside = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const size_t i = static_cast<size_t>(y) * kW + x;
+                if (x >= 20 && x < 70 && y >= 15 && y < 55)
+                    inside = std::max(inside, MaxDifference({whole[i]}, {clipped[i]}));
+                else
+                    ASSERT_EQ(clipped[i], (Rgba8{77, 128, 179, 255})) << x << "," << y;
+            }
+        EXPECT_LE(inside, 2);
+        Frame(r, s, {cut});
+    }
 }
 
 TEST(FittedDraw, ASpriteBeingScaledIsNotCopiedAndUnusedCopiesGo) {
