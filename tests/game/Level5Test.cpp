@@ -45,7 +45,7 @@ TEST_F(Level5, TheCoopTakesHimInEvenUnderALoudVoiceAndStopsMoving) {
     Step(0.9);  // the coop is on its way
     const float cartX = cart->Position().x;
     const float coopLeft = coop->Position().x + 0.4f - 0.85f;
-    Hero().node()->SetPosition(engine::Vec2{coopLeft - 0.25f, -3.17f});
+    Hero().node()->SetPosition(engine::Vec2{coopLeft - 0.36f, -3.17f});  // his side just into the coop
     loudness = 12;
     float top = -10;
     for (int i = 0; i < 57; ++i) {

@@ -27,7 +27,7 @@ const LevelRow kRows[] = {
      "stops the moment he lands on it. Set off at once and the whole bridge stops in place.",
      "Level6", "0 0\n0.5 3\n", "win", "地板一踩就停，早走早到家～"},
     {"2-2: waiting for the floor to settle, as the help says: it never does, and walking on drops him.",
-     "Level6", "0 0\n3 3\n", "lose", "地板溜走了，我掉下去了！我天真！"},
+     "Level6", "0 0\n3.5 3\n", "lose", "地板溜走了，我掉下去了！我天真！"},
     {"2-2: setting off late but jumping the gap that opens before the last piece also gets him there.",
      "Level6", "0 0\n3 3\n4.6 12\n4.85 3\n", "win", "地板一踩就停，早走早到家～"},
 

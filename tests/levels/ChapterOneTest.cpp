@@ -9,7 +9,7 @@ const LevelRow kRows[] = {
     {"1-1: walking on without a shout drops the hero on the thorns.", "Level1", "0 0\n0.5 3\n", "lose",
      "扎屁股了！我天真！"},
     {"1-2: the last stretch of floor is paper (it vanishes under the hero); jump over it.", "Level2",
-     "0 0\n0.5 3\n3.4 12\n3.7 3\n", "win", "看穿了纸糊的地板！"},
+     "0 0\n0.5 3\n3.2 12\n3.5 3\n", "win", "看穿了纸糊的地板！"},
     {"1-2: walking onto the paper floor drops the hero out of the level.", "Level2", "0 0\n0.5 3\n", "lose",
      "地板是纸糊的！我天真！"},
     {"1-3: the wall is only painted on, and thorns hide above it: just walk through.", "Level3",

@@ -29,8 +29,12 @@ public:
 
 private:
     int64_t Room(int64_t count) const;
+    // Makes the ring's first `end` places real memory. The store grows as it is written rather than
+    // being zeroed whole at the start: a level starts a recording every time it loads.
+    void Reserve(int64_t end);
 
-    std::vector<float> store_;
+    int64_t ring_ = 0;          // places in the ring: the clip, but at most kKeep
+    std::vector<float> store_;  // the ring's first places, up to ring_
     int length_ = 0;
     bool loop_ = true;
     int64_t written_ = 0;

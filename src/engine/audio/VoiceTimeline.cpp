@@ -54,6 +54,7 @@ std::unique_ptr<VoiceTimeline> VoiceTimeline::Parse(std::string_view text, std::
         if (!Number(rest, time) || !Number(rest, loud) || !Trim(rest).empty())
             return bad("expected \"<seconds> <loudness>\"");
         if (!std::isfinite(time) || time < 0) return bad("the time must be 0 or more seconds");
+        if (time > kMaxTime) return bad("the time must be at most 1000000 seconds");
         if (!std::isfinite(loud) || loud < 0) return bad("the loudness must be 0 or more");
         if (!t->points_.empty() && time < t->points_.back().time)
             return bad("the time goes back before the previous line's");

@@ -14,6 +14,9 @@ namespace engine {
 // is silence. Loudness is what the meter reads at the default sensitivity (walking from 1.2, jumping from 8).
 class VoiceTimeline : public VoiceSource {
 public:
+    // A point later than this is surely a typing slip (and would overflow a sample count).
+    static constexpr double kMaxTime = 1e6;
+
     struct Point {
         double time = 0;
         float loudness = 0;

@@ -86,7 +86,8 @@ void Prefs::Load() {
     json j;
     try {
         j = json::parse(bytes->begin(), bytes->end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for any type is an out-of-range error of the parser.
         return SetDamaged(std::string("bad JSON: ") + e.what());
     }
     if (auto fault = ShapeFault(j)) return SetDamaged(*fault);

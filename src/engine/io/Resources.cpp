@@ -70,8 +70,9 @@ const nlohmann::json* Resources::Json(const std::string& file, std::string& err)
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.what() carries the line and column of the fault.
+    } catch (const nlohmann::json::exception& e) {
+        // e.what() carries the line and column of the fault; a number too large for any type is an
+        // out-of-range error rather than a parse error, and must not escape either.
         err = file + ": bad JSON: " + e.what();
         return nullptr;
     }

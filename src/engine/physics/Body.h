@@ -23,7 +23,7 @@ enum class ForceMode { Force, Impulse };
 // Z rotation into its node (the node's Z stays). A node moved by code or a tween teleports a dynamic body
 // (keeping its velocity), sweeps a kinematic one there during the next step (so what it carries comes
 // along), and moves a static one.
-class Body : public Component {
+class Body final : public Component {
 public:
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1;

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -23,8 +24,11 @@ Collider* Collider::FromFixture(const b2Fixture* f) {
 }
 
 Body* Collider::AttachedBody() const {
+    // Asked for every collider on every query: an exact type test (Body is final) spares the
+    // dynamic_cast of every component up the chain.
     for (const Node* n = node(); n; n = n->Parent())
-        if (Body* b = n->GetComponent<Body>()) return b;
+        for (const auto& c : n->Components())
+            if (typeid(*c) == typeid(Body) && !c->IsRemoved()) return static_cast<Body*>(c.get());
     return nullptr;
 }
 
@@ -127,6 +131,7 @@ void Collider::SyncToWorld(PhysicsWorld& w) {
     Body* owner = AttachedBody();
     b2Body* target = nullptr;
     const Node* frameNode = n;
+    const uint64_t chain = ChainHash(n);
     if (owner) {
         DestroyStatic();
         target = owner->B2();
@@ -136,7 +141,7 @@ void Collider::SyncToWorld(PhysicsWorld& w) {
         }
         frameNode = owner->node();
     } else {
-        const uint64_t h = ChainHash(n);
+        const uint64_t h = chain;
         const Vec2 p = n->Position().xy();
         const float a = n->Rotation() * kDeg2Rad;
         if (!s_->staticBody) {
@@ -152,15 +157,22 @@ void Collider::SyncToWorld(PhysicsWorld& w) {
         }
         target = s_->staticBody;
     }
-    const Affine toBody = PoseFrame(*frameNode).Inverse() * n->LocalToWorld();
-    std::vector<float> sig{isTrigger ? 1.0f : 0.0f,   EffectiveDensity(), ResolvedFriction(owner),
-                           ResolvedBounciness(owner), offset.x,           offset.y};
+    // The chain's hash covers every transform and parent from here up, so the pose on the body holds.
+    if (chain != s_->poseChain || frameNode != s_->poseFrame) {
+        s_->poseToBody = PoseFrame(*frameNode).Inverse() * n->LocalToWorld();
+        s_->poseChain = chain;
+        s_->poseFrame = frameNode;
+    }
+    const Affine toBody = s_->poseToBody;
+    std::vector<float>& sig = s_->sig;
+    sig.assign({isTrigger ? 1.0f : 0.0f, EffectiveDensity(), ResolvedFriction(owner),
+                ResolvedBounciness(owner), offset.x, offset.y});
     AppendSignature(sig);
     // Box2D reuses a destroyed body's memory, so a build that made no fixtures (which Box2D never says
     // goodbye to) is also redone when any body has gone since.
     const bool stale = s_->fixtures.empty() && s_->builtEpoch != w.BodyEpoch();
     if (stale || target != s_->builtOn || sig != s_->builtSig || !Near(toBody, s_->builtAffine))
-        Rebuild(target, owner, toBody, std::move(sig));
+        Rebuild(target, owner, toBody, sig);
 }
 
 void Collider::Rebuild(b2Body* target, Body* owner, const Affine& toBody, std::vector<float> sig) {

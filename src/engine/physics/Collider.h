@@ -68,6 +68,11 @@ private:
         uint64_t builtEpoch = 0;
         Affine builtAffine{};
         std::vector<float> builtSig;
+        std::vector<float> sig;  // this sync's settings, kept to spare an allocation per query
+        // The collider's place on its body, kept while its chain of nodes is unchanged.
+        uint64_t poseChain = 0;
+        const Node* poseFrame = nullptr;
+        Affine poseToBody{};
         bool warned = false;
     };
 

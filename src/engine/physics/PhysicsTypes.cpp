@@ -96,7 +96,9 @@ void RegisterPhysicsTypes(Registry& reg) {
         .Field("density", &Collider::density)
         .Field("friction", &Collider::friction)
         .Field("bounciness", &Collider::bounciness);
-    reg.Add<BoxCollider, Collider>("BoxCollider").Field("size", &BoxCollider::size);
+    reg.Add<BoxCollider, Collider>("BoxCollider")
+        .Field("size", &BoxCollider::size)
+        .Field("edgeRadius", &BoxCollider::edgeRadius);
     reg.Add<CircleCollider, Collider>("CircleCollider").Field("radius", &CircleCollider::radius);
     reg.Add<PolygonCollider, Collider>("PolygonCollider").Field("points", &PolygonCollider::points);
 

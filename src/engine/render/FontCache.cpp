@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FitCache.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/TextLayout.h"
 
@@ -20,9 +21,15 @@ FontCache::FontCache(SDL_Renderer* sdl, std::string fontFile, bool systemFonts)
     : sdl_(sdl), wanted_(std::move(fontFile)), systemFonts_(systemFonts) {}
 
 FontCache::~FontCache() {
-    for (auto& [k, e] : cache_) SDL_DestroyTexture(e.image.tex);
+    for (auto& [k, e] : cache_) Destroy(e.image.tex);
     if (font_) TTF_CloseFont(font_);
     if (ttfInit_) TTF_Quit();
+}
+
+void FontCache::Destroy(SDL_Texture* tex) {
+    if (!tex) return;
+    if (fits_) fits_->Forget(tex);
+    SDL_DestroyTexture(tex);
 }
 
 bool FontCache::Available() {
@@ -127,6 +134,7 @@ TextImage FontCache::Render(const std::string& text, int px, int wrapWidth, HAli
     if (!img.tex) return img;
     SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
+    if (fits_) fits_->Track(img.tex);
     img.width = w;
     img.height = h;
     img.lines = static_cast<int>(lines.size());
@@ -136,7 +144,7 @@ TextImage FontCache::Render(const std::string& text, int px, int wrapWidth, HAli
 void FontCache::Evict(int64_t before) {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.lastUsed < before) {
-            SDL_DestroyTexture(it->second.image.tex);
+            Destroy(it->second.image.tex);
             it = cache_.erase(it);
         } else {
             ++it;

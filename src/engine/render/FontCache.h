@@ -10,6 +10,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class FitCache;
+
 enum class HAlign { Left, Center, Right };
 
 // A text rendered white (tint it when drawing), lines laid out and aligned inside its width.
@@ -35,6 +37,8 @@ public:
     const TextImage* Get(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing,
                          int64_t frame);
     void Evict(int64_t before);
+    // Told of every text texture made and freed, so it may keep fitted copies of them.
+    void SetFits(FitCache* fits) { fits_ = fits; }
 
 private:
     struct Entry {
@@ -43,7 +47,10 @@ private:
     };
     TextImage Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing);
 
+    void Destroy(SDL_Texture* tex);
+
     SDL_Renderer* sdl_;
+    FitCache* fits_ = nullptr;
     std::string wanted_, file_;
     bool systemFonts_;
     bool tried_ = false;

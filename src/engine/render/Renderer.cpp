@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FitCache.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextureFit.h"
 
 namespace engine {
 namespace {
@@ -32,9 +34,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     : sdl_(sdl),
+      fits_(std::make_unique<FitCache>(sdl)),
       sprites_(std::make_unique<SpriteCache>(sdl)),
       fonts_(std::make_unique<FontCache>(sdl, options.fontFile, options.systemFonts)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // A graphics card scales and tints for nothing: copies only pay where the pixels are done in software.
+    if (software_) {
+        sprites_->SetFits(fits_.get());
+        fonts_->SetFits(fits_.get());
+    }
 }
 
 Renderer::~Renderer() {
@@ -48,20 +58,30 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Renderer::BeginFrame() {
+void Renderer::BeginFrame(bool lazyClear) {
     ++frame_;
     clips_.clear();
     clippedOut_ = false;
     SDL_RenderSetClipRect(sdl_, nullptr);
+    clearPending_ = true;
+    if (!lazyClear) Clear();
+}
+
+void Renderer::Clear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // Clears the whole picture whatever the clip, so clearing late is clearing at the start.
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
 }
 
 void Renderer::EndFrame() {
+    Clear();
     if (frame_ % 60 != 0) return;
     const int64_t before = frame_ - kKeepFrames;
     sprites_->Evict(before);
     fonts_->Evict(before);
+    fits_->Evict(before);
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (it->second.lastUsed < before || it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.tex);
@@ -75,17 +95,60 @@ void Renderer::EndFrame() {
 void Renderer::FillRect(const Rect& px, Color c) {
     if (clippedOut_ || c.a <= 0) return;
     const SDL_Color s = ToSdl(c);
+    if (clearPending_) {
+        // An opaque fill of the whole picture leaves nothing of a clear to see.
+        const Vec2 out = OutputSize();
+        auto whole = [&](const Rect& r) {
+            return r.x <= 0 && r.y <= 0 && r.x + r.w >= out.x && r.y + r.h >= out.y;
+        };
+        if (s.a == 255 && whole(px) && (clips_.empty() || whole(clips_.back())))
+            clearPending_ = false;
+        else
+            Clear();
+    }
     SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
     const SDL_FRect r{px.x, px.y, px.w, px.h};
+    // Blending an opaque colour gives that colour, but the software renderer would still blend pixel by
+    // pixel: a camera's full-screen background cost more than the rest of a frame.
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(sdl_, &r);
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    if (software_ && tex && DrawFitted(tex, pos, uv, c)) return;
     Fan(tex, pos, uv, c);
+}
+
+bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    if (clippedOut_ || c.a <= 0) return true;
+    // Only a whole sprite, upright and not mirrored: top-left, top-right, bottom-right, bottom-left.
+    constexpr float kEps = 1e-3f;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kEps; };
+    if (!same(pos[0].y, pos[1].y) || !same(pos[2].y, pos[3].y) || !same(pos[0].x, pos[3].x) ||
+        !same(pos[1].x, pos[2].x) || !(pos[1].x > pos[0].x) || !(pos[3].y > pos[0].y))
+        return false;
+    const Vec2 whole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        if (uv[i].x != whole[i].x || uv[i].y != whole[i].y) return false;
+    const float x = pos[0].x, y = pos[0].y, w = pos[1].x - x, h = pos[3].y - y;
+    // The pixels the renderer itself would cover for this rectangle: it truncates each figure.
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    const int pw = static_cast<int>(w), ph = static_cast<int>(h);
+    if (pw <= 0 || ph <= 0) return false;
+    const TextureFit* fit = fits_->Get(tex, pw, ph, ToSdl(c), frame_);
+    if (!fit) return false;
+    Clear();
+    for (const SDL_Rect& part : fit->parts) {
+        const SDL_Rect to{px + part.x, py + part.y, part.w, part.h};
+        SDL_RenderCopy(sdl_, fit->tex, &part, &to);
+    }
+    return true;
 }
 
 void Renderer::Fan(SDL_Texture* tex, std::span<const Vec2> pos, std::span<const Vec2> uv, Color c) {
     if (clippedOut_ || c.a <= 0 || pos.size() < 3 || uv.size() < pos.size()) return;
+    Clear();
     const SDL_Color col = ToSdl(c);
     std::vector<SDL_Vertex> v(pos.size());
     for (size_t i = 0; i < pos.size(); ++i) v[i] = {{pos[i].x, pos[i].y}, col, {uv[i].x, uv[i].y}};
@@ -175,6 +238,10 @@ void Renderer::ApplyClip() {
     if (clippedOut_) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(sdl_, &r);
+}
+
+size_t Renderer::FittedCopies() const {
+    return fits_->Copies();
 }
 
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, Vec2 drawnPx) {

@@ -17,6 +17,7 @@ class Sprite;
 class RenderTexture;
 class SpriteCache;
 class FontCache;
+class FitCache;
 
 // A corner of batched geometry: screen px, texture coordinates, tint.
 struct Vertex {
@@ -44,8 +45,10 @@ public:
     Vec2 OutputSize() const;
     int64_t FrameNo() const { return frame_; }
 
-    // Clears to black with no clip; EndFrame frees textures that went unused for a while.
-    void BeginFrame();
+    // Clears to black with no clip; EndFrame frees textures that went unused for a while. A lazy clear
+    // waits for the first drawing, and is left out when that is an opaque fill of the whole picture (a
+    // camera's background): the frame must then end with EndFrame.
+    void BeginFrame(bool lazyClear = false);
     void EndFrame();
 
     void FillRect(const Rect& px, Color c);
@@ -70,6 +73,8 @@ public:
     FontCache& Fonts() { return *fonts_; }
     // A white disc fading out at its rim, to tint: a particle with no sprite of its own.
     SDL_Texture* SoftDot();
+    // Fitted copies held now (a software renderer's; see FitCache).
+    size_t FittedCopies() const;
 
 private:
     struct TargetEntry {
@@ -79,8 +84,14 @@ private:
         int64_t lastUsed = 0;
     };
     void ApplyClip();
+    void Clear();
+    bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
 
     SDL_Renderer* sdl_;
+    bool software_ = false;
+    bool clearPending_ = false;
+    // Before the caches: they tell it of the textures they free, to the last.
+    std::unique_ptr<FitCache> fits_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontCache> fonts_;
     std::unordered_map<const RenderTexture*, TargetEntry> targets_;

@@ -7,12 +7,18 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/FitCache.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
 SpriteCache::~SpriteCache() {
-    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : entries_) Destroy(e.tex);
+}
+
+void SpriteCache::Destroy(SDL_Texture* tex) {
+    if (fits_) fits_->Forget(tex);
+    SDL_DestroyTexture(tex);
 }
 
 int SpriteCache::Bucket(float px) {
@@ -73,7 +79,7 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
     const Key key{src.get(), bucket};
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.owner.lock() != src) {
-        SDL_DestroyTexture(it->second.tex);
+        Destroy(it->second.tex);
         entries_.erase(it);
         it = entries_.end();
     }
@@ -91,6 +97,7 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
         }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        if (fits_) fits_->Track(tex);
         it = entries_.emplace(key, Entry{src, tex, frame}).first;
     }
     it->second.lastUsed = frame;
@@ -100,7 +107,7 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
 void SpriteCache::Evict(int64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed < frame || it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.tex);
+            Destroy(it->second.tex);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -12,6 +12,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class FitCache;
 class SpriteSource;
 
 // Textures of sprite sources. A PNG or in-memory picture has one texture; an SVG is rasterised at the size
@@ -32,6 +33,8 @@ public:
     // Frees textures last used before `frame`, and those of sources that are gone.
     void Evict(int64_t frame);
     size_t Size() const { return entries_.size(); }
+    // Told of every texture made and freed, so it may keep fitted copies of them.
+    void SetFits(FitCache* fits) { fits_ = fits; }
 
     // The longest side, in pixels, an SVG is rasterised at to be drawn `px` pixels long.
     static int Bucket(float px);
@@ -54,7 +57,10 @@ private:
     };
     SDL_Surface* Decode(const SpriteSource& src, int bucket);
 
+    void Destroy(SDL_Texture* tex);
+
     SDL_Renderer* sdl_;
+    FitCache* fits_ = nullptr;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

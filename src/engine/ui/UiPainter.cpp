@@ -44,7 +44,7 @@ void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
 }
 
 void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
-    r.BeginFrame();
+    r.BeginFrame(true);
     DrawWorld(r, scene, options.debugColliders);
     const Vec2 screen = r.OutputSize();
     for (Canvas* c : CanvasLayers(scene))

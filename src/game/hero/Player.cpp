@@ -27,7 +27,6 @@ using engine::Wait;
 
 namespace {
 constexpr float kProbeRay = 0.05f;
-constexpr float kStep = 0.02f;
 }  // namespace
 
 void Player::Awake() {
@@ -172,9 +171,10 @@ engine::Routine Player::MinMaxVolDo() {
             co_await Wait(0.01);
             continue;
         }
-        // The peak of three readings over 0.04 s.
+        // The peak of three readings over 0.04 s, read on the physics steps, 0.02 s apart exactly: a wait of
+        // 0.02 s ends on a frame, 0.033 s later at 60 Hz, and the hero answered a voice late.
         for (int k = 0; k < 2; ++k) {
-            co_await Wait(kStep);
+            co_await engine::NextFixedStep{};
             const float r = GetVolume();
             if (r > volume) volume = r;
         }
@@ -192,7 +192,7 @@ engine::Routine Player::MinMaxVolDo() {
         if (jumpSpeedVar) {
             // Two more readings for a loudness-dependent jump.
             for (int k = 0; k < 2; ++k) {
-                co_await Wait(kStep);
+                co_await engine::NextFixedStep{};
                 const float r = GetVolume();
                 if (r > volume) volume = r;
             }

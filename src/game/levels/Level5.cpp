@@ -1,5 +1,7 @@
 #include "game/levels/Level5.h"
 
+#include "engine/physics/Body.h"
+
 #include "engine/core/Contact.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
@@ -49,6 +51,8 @@ void Player5::EnterCoop(Node* coop) {
     // The voice must not move him any more: a shout here would jump him back out.
     w->SetGState(GameState::end);
     if (Node* cart = coop->Parent()) engine::Tween::Kill(cart);
+    // He slips in under the low roof: out of the physics while he does, or the roof would push him out.
+    if (engine::Body* b = rig.Get()) b->simulated = false;
     engine::Tween::MoveX(NodeRef(node()), coop->Position().x, 0.3f);
     engine::Ref<World> wr(w);
     const std::string line = win_str;

@@ -152,6 +152,7 @@ TEST_F(MicrophoneTest, TimelineRefusesBadLinesByNumber) {
         {"0 nan\n", "line 1: the loudness"},
         {"2 1\n1 1\n", "line 2: the time goes back"},
         {"1.5s 3\n", "line 1: expected"},
+        {"0 0\n1e60 3\n", "line 2: the time must be at most"},  // found by fuzzing: overflowed a sample count
     };
     for (const auto& c : cases) {
         std::string err;

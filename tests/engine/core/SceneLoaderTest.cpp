@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
         Broken{"bad json", R"({"nodes": [ {"name": "a" ])", {"bad JSON", "line 1"}},
+        // Found by fuzzing the prefs file: a number no type holds is not a parse error to the parser.
+        Broken{"number beyond any type", R"({"nodes": [{"name": "a", "rotation": 1e999}]})", {"bad JSON"}},
         Broken{"no nodes", R"({"nodez": []})", {"nodes"}},
         Broken{"unknown type",
                R"({"nodes": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Nope"}]}]}]})",

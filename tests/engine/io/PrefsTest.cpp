@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"int_out_of_range", R"({"ints": {"levelno": 4294967296}})"},
                       DamagedCase{"float_out_of_range", R"({"floats": {"sensitivity": 1e300}})"},
                       DamagedCase{"null_float", R"({"floats": {"sensitivity": null}})"},
-                      DamagedCase{"key_in_two_sections", R"({"ints": {"k": 1}, "strings": {"k": "1"}})"}),
+                      DamagedCase{"key_in_two_sections", R"({"ints": {"k": 1}, "strings": {"k": "1"}})"},
+                      // Found by fuzzing: a number no type holds made the parser throw past the handler.
+                      DamagedCase{"number_beyond_any_type", R"({"floats": {"sensitivity": -1e247483649}})"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Prefs, ASecondDamageKeepsTheFirstCopy) {

@@ -258,3 +258,24 @@ TEST_F(PhysicsTest, DestroyedBodyLeavesTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rounded box pushed over the seam between two pieces of ground keeps going: its corners do not catch
+// on the seam's inner edges.
+TEST_F(PhysicsTest, ARoundedBoxSlidesOverTheSeamBetweenTwoGroundPieces) {
+    ASSERT_TRUE(Load("PhysicsSeam"));
+    Body* box = BodyOf("rounded");
+    Step(0.3);  // settle on the ground
+    const float restY = N("rounded")->Position().y;
+    for (int f = 0; f < 90; ++f) {  // 1.5 s at 3 units a second, reset each frame as the hero's walk does
+        box->SetVelocity({3, box->Velocity().y});
+        Step(1.0 / 60);
+    }
+    EXPECT_GT(N("rounded")->Position().x, 1.5f);
+    EXPECT_NEAR(N("rounded")->Position().y, restY, 0.02f);
+    // The round skin sits inside the given size: the box rests where a sharp one of that size would.
+    EXPECT_NEAR(restY, -0.5f + 0.38f, 0.02f);
+}
+
+}  // namespace

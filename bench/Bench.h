@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// What every benchmark reads: where the game's assets are and how long to measure.
+struct BenchConfig {
+    std::string assets;
+    std::string self;        // this program, for the measurements made in a fresh process
+    bool quick = false;      // fewer repetitions: a smoke run, not figures to publish
+    double simSeconds = 60;  // game seconds per level in the simulation run
+};
+BenchConfig& Config();
+
+double NowMs();
+
+// Median and 99th percentile of a list of figures (sorted in place).
+double Percentile(std::vector<double>& v, double p);
+
+void RegisterSimulation();
+void RegisterFrames();
+void RegisterLoads();
+void RegisterVoice();
+void RegisterProcesses();
+
+// The fresh-process runs this program makes of itself (--child=NAME); the exit status.
+int RunChild(const std::string& name, const std::vector<std::string>& args);
+
+}  // namespace bench

@@ -1,0 +1,110 @@
+#include "GameRig.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "engine/app/Input.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceTimeline.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "game/core/Ad.h"
+#include "game/core/Game.h"
+#include "game/core/Globe.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Tool.h"
+#include "game/registry.h"
+#include "game/screens/Chapter.h"
+#include "game/screens/World.h"
+
+namespace bench {
+
+TempFolder::TempFolder() {
+    auto base = std::filesystem::temp_directory_path() / "shouty-bench";
+    std::filesystem::create_directories(base);
+    std::string tmpl = (base / "XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (char* p = mkdtemp(buf.data())) path_ = p;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+void ResetGameStatics() {
+    game::Game::ResetStatics();
+    game::Tool::ResetStatics();
+    game::Ad::ResetStatics();
+    game::SoundManager::ResetStatics();
+    game::Chapter::ResetStatics();
+    game::Globe::Reset();
+    game::World::outcome = {};
+}
+
+GameRig::GameRig(const Setup& setup) {
+    ResetGameStatics();
+    engine::Random::Seed(setup.seed);
+    engine::EngineConfig cfg;
+    cfg.assetsRoot = setup.assets;
+    if (setup.dataDir.empty()) {
+        ownData_ = std::make_unique<TempFolder>();
+        cfg.dataDir = ownData_->Path();
+    } else {
+        cfg.dataDir = setup.dataDir;
+    }
+    engine_ = std::make_unique<engine::Engine>(cfg);
+    engine::Engine& e = *engine_;
+    game::RegisterGameTypes(e.Types());
+    e.AddService(std::make_unique<engine::Screen>(setup.width, setup.height));
+    e.AddService(std::make_unique<engine::Input>(e));
+    e.AddService(std::make_unique<engine::SpriteLibrary>(e.Res()));
+    e.AddService(std::make_unique<engine::AudioOutput>(e, engine::AudioOutput::Device::None));
+    std::string err;
+    std::unique_ptr<engine::VoiceSource> voice = engine::VoiceTimeline::Parse(setup.voice, err);
+    if (!voice) engine::Log::Line("bench: bad voice timeline: ", err);
+    e.AddService(std::make_unique<engine::Microphone>(e, std::move(voice), err));
+}
+
+GameRig::~GameRig() {
+    engine_.reset();
+    ResetGameStatics();
+}
+
+bool GameRig::Load(const std::string& scene) {
+    return engine_->LoadSceneNow(scene);
+}
+
+void GameRig::Frame() {
+    engine_->Frame(1.0 / 60.0);
+}
+
+double GameRig::Time() const {
+    return engine_->GetClock().Time();
+}
+
+std::string GameRig::ActiveScene() const {
+    return engine_->Scenes().ActiveName();
+}
+
+std::string StandardVoice(double seconds) {
+    // A 3 s phrase: half a second of silence, speech, a short shout, more speech, a breath.
+    std::ostringstream os;
+    for (double t = 0; t < seconds; t += 3) {
+        os << t << " 0\n";
+        os << t + 0.5 << " 3\n";
+        os << t + 1.5 << " 12\n";
+        os << t + 1.8 << " 3\n";
+        os << t + 2.6 << " 0\n";
+    }
+    return os.str();
+}
+
+}  // namespace bench

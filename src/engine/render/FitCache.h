@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL_pixels.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/TextureFit.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Fitted copies (see TextureFit) of the textures that never change while they live: sprites and texts.
+// A software renderer draws a copy instead of scaling or tinting the texture itself every frame.
+class FitCache {
+public:
+    // A copy is made once a texture has been drawn at the same size and tint this many frames running, so
+    // a sprite being scaled or faded by a tween is not copied every frame.
+    static constexpr int kSteadyFrames = 3;
+    // A copy costs its pixels in memory; past this a scaled draw is cheaper to live with.
+    static constexpr int64_t kMaxPixels = 2048 * 2048;
+    static constexpr size_t kMaxCopiesPerTexture = 8;
+
+    explicit FitCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+    ~FitCache();
+    FitCache(const FitCache&) = delete;
+    FitCache& operator=(const FitCache&) = delete;
+
+    // `tex` keeps its pixels until Forget, which must come before it is destroyed.
+    void Track(SDL_Texture* tex);
+    void Forget(SDL_Texture* tex);
+    // The copy of a tracked texture at w x h with `tint` worked in; null while it isn't steady yet, and for
+    // textures not tracked.
+    const TextureFit* Get(SDL_Texture* tex, int w, int h, SDL_Color tint, int64_t frame);
+    // Frees copies last asked for before `frame`.
+    void Evict(int64_t frame);
+    size_t Copies() const;
+
+private:
+    struct Copy {
+        int w = 0, h = 0;
+        uint32_t tint = 0;
+        int64_t lastFrame = -1;
+        int streak = 0;
+        bool tried = false;
+        TextureFit fit;
+    };
+    static void Free(Copy& c);
+
+    SDL_Renderer* sdl_;
+    std::unordered_map<const SDL_Texture*, std::vector<Copy>> byTexture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/TextureFit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kCell = 16;
+
+// Puts the renderer's target, draw colour and blend mode, and a texture's own settings, back as they were.
+class RendererState {
+public:
+    RendererState(SDL_Renderer* sdl, SDL_Texture* src) : sdl_(sdl), src_(src) {
+        target_ = SDL_GetRenderTarget(sdl);
+        SDL_GetRenderDrawColor(sdl, &r_, &g_, &b_, &a_);
+        SDL_GetRenderDrawBlendMode(sdl, &blend_);
+        SDL_GetTextureBlendMode(src, &srcBlend_);
+        SDL_GetTextureColorMod(src, &mr_, &mg_, &mb_);
+        SDL_GetTextureAlphaMod(src, &ma_);
+    }
+    ~RendererState() {
+        SDL_SetRenderTarget(sdl_, target_);
+        SDL_SetRenderDrawColor(sdl_, r_, g_, b_, a_);
+        SDL_SetRenderDrawBlendMode(sdl_, blend_);
+        SDL_SetTextureBlendMode(src_, srcBlend_);
+        SDL_SetTextureColorMod(src_, mr_, mg_, mb_);
+        SDL_SetTextureAlphaMod(src_, ma_);
+    }
+    RendererState(const RendererState&) = delete;
+    RendererState& operator=(const RendererState&) = delete;
+
+private:
+    SDL_Renderer* sdl_;
+    SDL_Texture* src_;
+    SDL_Texture* target_ = nullptr;
+    Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0, mr_ = 255, mg_ = 255, mb_ = 255, ma_ = 255;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_NONE, srcBlend_ = SDL_BLENDMODE_BLEND;
+};
+
+}  // namespace
+
+TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint) {
+    TextureFit fit;
+    if (!sdl || !src || w <= 0 || h <= 0) return fit;
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return fit;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    bool ok = false;
+    {
+        RendererState keep(sdl, src);
+        // The texture's pixels, scaled and tinted as a draw would, onto clear without blending.
+        ok = SDL_SetRenderTarget(sdl, t) == 0;
+        ok = ok && SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE) == 0;
+        ok = ok && SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0) == 0 && SDL_RenderClear(sdl) == 0;
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(src, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(src, tint.a);
+        const SDL_Rect all{0, 0, w, h};
+        ok = ok && SDL_RenderCopy(sdl, src, nullptr, &all) == 0;
+        ok = ok && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+    }
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        return fit;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    fit.tex = t;
+    fit.w = w;
+    fit.h = h;
+    fit.parts = Parts(px, w, h);
+    return fit;
+}
+
+std::vector<SDL_Rect> TextureFit::Parts(const std::vector<uint32_t>& rgba, int w, int h) {
+    std::vector<SDL_Rect> parts;
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h) return parts;
+    // Alpha is the fourth byte of each pixel whatever the machine's byte order.
+    uint32_t alphaMask = 0;
+    std::memset(reinterpret_cast<uint8_t*>(&alphaMask) + 3, 0xff, 1);
+    const int cells = (w + kCell - 1) / kCell;
+    std::vector<char> used(static_cast<size_t>(cells));
+    // Runs of the band before, by (x, width): the index of the part they extend downwards.
+    std::map<std::pair<int, int>, size_t> above;
+    for (int y0 = 0; y0 < h; y0 += kCell) {
+        const int bh = std::min(kCell, h - y0);
+        std::fill(used.begin(), used.end(), 0);
+        for (int y = y0; y < y0 + bh; ++y) {
+            const uint32_t* row = rgba.data() + static_cast<size_t>(y) * w;
+            for (int c = 0; c < cells; ++c) {
+                if (used[static_cast<size_t>(c)]) continue;
+                const int x1 = std::min(w, (c + 1) * kCell);
+                for (int x = c * kCell; x < x1; ++x)
+                    if (row[x] & alphaMask) {
+                        used[static_cast<size_t>(c)] = 1;
+                        break;
+                    }
+            }
+        }
+        std::map<std::pair<int, int>, size_t> here;
+        for (int c = 0; c < cells;) {
+            if (!used[static_cast<size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < cells && used[static_cast<size_t>(e)]) ++e;
+            const int x = c * kCell, rw = std::min(w, e * kCell) - x;
+            if (auto it = above.find({x, rw}); it != above.end()) {
+                parts[it->second].h += bh;
+                here[{x, rw}] = it->second;
+            } else {
+                parts.push_back({x, y0, rw, bh});
+                here[{x, rw}] = parts.size() - 1;
+            }
+            c = e;
+        }
+        above = std::move(here);
+    }
+    return parts;
+}
+
+}  // namespace engine
