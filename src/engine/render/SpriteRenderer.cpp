@@ -103,24 +103,29 @@ bool SpriteRenderer::DrawTiled(const RenderContext& ctx, const Rect& r, const Af
     };
     const float pxX = std::hypot(m.a, m.b), pxY = std::hypot(m.c, m.d);
     std::vector<Vertex> v;
+    auto row_tile = [&rows](size_t i) { return rows[i].tile; };
     for (size_t i = 0; i < rows.size();) {
         // One batch per run of rows of the same sprite.
         const Sprite* s = rows[i].sprite;
         v.clear();
+        const Vec2 drawn{pxX * row_tile(i).x, pxY * row_tile(i).y};
+        // Half a texel in from the picture's edges: a rasterised tile's outermost pixels are part
+        // transparent, and sampled at the very edge they show a faint seam between two tiles.
+        const float du = drawn.x > 1 ? 0.5f / drawn.x : 0, dv = drawn.y > 1 ? 0.5f / drawn.y : 0;
         for (; i < rows.size() && rows[i].sprite == s; ++i) {
             const Row& row = rows[i];
             const int cols = static_cast<int>(Count(r.w, row.tile.x));
+            const float v0 = std::max(row.v0, dv), v1 = std::min(row.v1, 1 - dv);
             for (int k = 0; k < cols; ++k) {
                 const float x0 = r.x + static_cast<float>(k) * row.tile.x;
                 const float x1 = std::min(r.x + r.w, x0 + row.tile.x);
-                const float u1 = (x1 - x0) / row.tile.x;
-                v.push_back({place(x0, row.y1), {0, row.v0}, color});
-                v.push_back({place(x1, row.y1), {u1, row.v0}, color});
-                v.push_back({place(x1, row.y0), {u1, row.v1}, color});
-                v.push_back({place(x0, row.y0), {0, row.v1}, color});
+                const float u1 = std::min((x1 - x0) / row.tile.x, 1 - du);
+                v.push_back({place(x0, row.y1), {du, v0}, color});
+                v.push_back({place(x1, row.y1), {u1, v0}, color});
+                v.push_back({place(x1, row.y0), {u1, v1}, color});
+                v.push_back({place(x0, row.y0), {du, v1}, color});
             }
         }
-        const Vec2 drawn{pxX * rows[i - 1].tile.x, pxY * rows[i - 1].tile.y};
         if (SDL_Texture* tex = ctx.renderer.SpriteTexture(*s, drawn)) ctx.renderer.Quads(tex, v);
     }
     return true;
