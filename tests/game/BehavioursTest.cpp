@@ -44,7 +44,7 @@ TEST_F(Behaviours, ReciprocateTurnsEveryLegAndStopsWithTheLevel) {
     EXPECT_NEAR(n->Position().x, 1.5, 0.05);
     W().End(0, "");
     const float x = n->Position().x;
-    Step(1);
+    Step(0.5);  // the lose screen comes after a second
     EXPECT_FLOAT_EQ(n->Position().x, x);
 }
 
