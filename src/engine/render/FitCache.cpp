@@ -13,8 +13,8 @@ uint32_t Pack(SDL_Color c) {
 }  // namespace
 
 FitCache::~FitCache() {
-    for (auto& [tex, copies] : byTexture_)
-        for (Copy& c : copies) Free(c);
+    for (auto& [tex, e] : byTexture_)
+        for (Copy& c : e.copies) Free(c);
 }
 
 void FitCache::Free(Copy& c) {
@@ -29,7 +29,7 @@ void FitCache::Track(SDL_Texture* tex) {
 void FitCache::Forget(SDL_Texture* tex) {
     auto it = byTexture_.find(tex);
     if (it == byTexture_.end()) return;
-    for (Copy& c : it->second) Free(c);
+    for (Copy& c : it->second.copies) Free(c);
     byTexture_.erase(it);
 }
 
@@ -37,7 +37,7 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
     if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return nullptr;
     auto t = byTexture_.find(tex);
     if (t == byTexture_.end()) return nullptr;
-    std::vector<Copy>& copies = t->second;
+    std::vector<Copy>& copies = t->second.copies;
     const uint32_t key = Pack(tint);
     auto it = std::find_if(copies.begin(), copies.end(),
                            [&](const Copy& c) { return c.w == w && c.h == h && c.tint == key; });
@@ -66,19 +66,41 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
     return c.fit.tex ? &c.fit : nullptr;
 }
 
+const Texels* FitCache::Pixels(SDL_Texture* tex, int64_t frame) {
+    auto t = byTexture_.find(tex);
+    if (t == byTexture_.end()) return nullptr;
+    Entry& e = t->second;
+    e.texelsFrame = frame;
+    if (!e.texelsTried) {
+        e.texelsTried = true;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) == 0 &&
+            TextureFit::Read(sdl_, tex, w, h, {255, 255, 255, 255}, e.texels.px)) {
+            e.texels.w = w;
+            e.texels.h = h;
+        }
+    }
+    return e.texels.w > 0 ? &e.texels : nullptr;
+}
+
 void FitCache::Evict(int64_t frame) {
-    for (auto& [tex, copies] : byTexture_)
-        std::erase_if(copies, [frame](Copy& c) {
+    for (auto& [tex, e] : byTexture_) {
+        std::erase_if(e.copies, [frame](Copy& c) {
             if (c.lastFrame >= frame) return false;
             Free(c);
             return true;
         });
+        if (e.texelsTried && e.texelsFrame < frame) {
+            e.texels = {};
+            e.texelsTried = false;
+        }
+    }
 }
 
 size_t FitCache::Copies() const {
     size_t n = 0;
-    for (const auto& [tex, copies] : byTexture_)
-        for (const Copy& c : copies) n += c.fit.tex != nullptr;
+    for (const auto& [tex, e] : byTexture_)
+        for (const Copy& c : e.copies) n += c.fit.tex != nullptr;
     return n;
 }
 

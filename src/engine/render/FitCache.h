@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/QuadMap.h"
 #include "engine/render/TextureFit.h"
 
 struct SDL_Renderer;
@@ -35,7 +36,10 @@ public:
     // The copy of a tracked texture at w x h with `tint` worked in; null while it isn't steady yet, and for
     // textures not tracked.
     const TextureFit* Get(SDL_Texture* tex, int w, int h, SDL_Color tint, int64_t frame);
-    // Frees copies last asked for before `frame`.
+    // A tracked texture's own pixels, read back the first time they are asked for (a turned sprite is
+    // drawn from them); null for textures not tracked, or if they can't be read.
+    const Texels* Pixels(SDL_Texture* tex, int64_t frame);
+    // Frees copies and pixels last asked for before `frame`.
     void Evict(int64_t frame);
     size_t Copies() const;
 
@@ -48,10 +52,16 @@ private:
         bool tried = false;
         TextureFit fit;
     };
+    struct Entry {
+        std::vector<Copy> copies;
+        Texels texels;
+        bool texelsTried = false;
+        int64_t texelsFrame = -1;
+    };
     static void Free(Copy& c);
 
     SDL_Renderer* sdl_;
-    std::unordered_map<const SDL_Texture*, std::vector<Copy>> byTexture_;
+    std::unordered_map<const SDL_Texture*, Entry> byTexture_;
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/QuadMap.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
@@ -30,6 +32,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The rectangle of a quad that shows a whole texture upright and not mirrored (corners top-left,
+// top-right, bottom-right, bottom-left).
+std::optional<SDL_FRect> UprightWhole(const Vec2 (&pos)[4], const Vec2 (&uv)[4]) {
+    constexpr float kEps = 1e-3f;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kEps; };
+    if (!same(pos[0].y, pos[1].y) || !same(pos[2].y, pos[3].y) || !same(pos[0].x, pos[3].x) ||
+        !same(pos[1].x, pos[2].x) || !(pos[1].x > pos[0].x) || !(pos[3].y > pos[0].y))
+        return std::nullopt;
+    const Vec2 whole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+        if (uv[i].x != whole[i].x || uv[i].y != whole[i].y) return std::nullopt;
+    return SDL_FRect{pos[0].x, pos[0].y, pos[1].x - pos[0].x, pos[3].y - pos[0].y};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
@@ -48,8 +64,9 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
 }
 
 Renderer::~Renderer() {
-    for (auto& [k, e] : targets_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, e] : targets_) DestroyTarget(e);
     if (dot_) SDL_DestroyTexture(dot_);
+    if (mapTex_) SDL_DestroyTexture(mapTex_);
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -75,6 +92,19 @@ void Renderer::Clear() {
     SDL_RenderClear(sdl_);
 }
 
+void Renderer::ClearUnlessCovered(const Rect& px, bool opaque) {
+    if (!clearPending_) return;
+    // An opaque fill of the whole picture leaves nothing of a clear to see.
+    const Vec2 out = OutputSize();
+    auto whole = [&](const Rect& r) {
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= out.x && r.y + r.h >= out.y;
+    };
+    if (opaque && whole(px) && (clips_.empty() || whole(clips_.back())))
+        clearPending_ = false;
+    else
+        Clear();
+}
+
 void Renderer::EndFrame() {
     Clear();
     if (frame_ % 60 != 0) return;
@@ -84,7 +114,7 @@ void Renderer::EndFrame() {
     fits_->Evict(before);
     for (auto it = targets_.begin(); it != targets_.end();) {
         if (it->second.lastUsed < before || it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.tex);
+            DestroyTarget(it->second);
             it = targets_.erase(it);
         } else {
             ++it;
@@ -95,17 +125,7 @@ void Renderer::EndFrame() {
 void Renderer::FillRect(const Rect& px, Color c) {
     if (clippedOut_ || c.a <= 0) return;
     const SDL_Color s = ToSdl(c);
-    if (clearPending_) {
-        // An opaque fill of the whole picture leaves nothing of a clear to see.
-        const Vec2 out = OutputSize();
-        auto whole = [&](const Rect& r) {
-            return r.x <= 0 && r.y <= 0 && r.x + r.w >= out.x && r.y + r.h >= out.y;
-        };
-        if (s.a == 255 && whole(px) && (clips_.empty() || whole(clips_.back())))
-            clearPending_ = false;
-        else
-            Clear();
-    }
+    ClearUnlessCovered(px, s.a == 255);
     SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
     const SDL_FRect r{px.x, px.y, px.w, px.h};
     // Blending an opaque colour gives that colour, but the software renderer would still blend pixel by
@@ -116,22 +136,94 @@ void Renderer::FillRect(const Rect& px, Color c) {
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
-    if (software_ && tex && DrawFitted(tex, pos, uv, c)) return;
+    if (software_ && !tex && FillUpright(pos, c)) return;
+    if (software_ && tex &&
+        (DrawFitted(tex, pos, uv, c) || CopyUpright(tex, pos, uv, c) || DrawMapped(tex, pos, uv, c)))
+        return;
     Fan(tex, pos, uv, c);
+}
+
+bool Renderer::DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    if (clippedOut_ || c.a <= 0) return true;
+    if (!IsParallelogram(pos, uv)) return false;
+    const Texels* texels = fits_->Pixels(tex, frame_);
+    if (!texels) return false;
+    const Vec2 out = OutputSize();
+    SDL_Rect seen{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(sdl_, &clip);
+    if (!SDL_RectEmpty(&clip)) SDL_IntersectRect(&seen, &clip, &seen);
+    const SDL_Rect region = QuadBounds(pos, seen);
+    if (SDL_RectEmpty(&region)) return true;
+    if (mapW_ < region.w || mapH_ < region.h) {
+        if (mapTex_) SDL_DestroyTexture(mapTex_);
+        mapW_ = std::max(mapW_, region.w);
+        mapH_ = std::max(mapH_, region.h);
+        mapTex_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mapW_, mapH_);
+        if (!mapTex_) {
+            mapW_ = mapH_ = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(mapTex_, SDL_BLENDMODE_BLEND);
+    }
+    mapPx_.resize(static_cast<size_t>(region.w) * region.h);
+    MapQuad(*texels, pos, uv, ToSdl(c), region, mapPx_.data());
+    const SDL_Rect part{0, 0, region.w, region.h};
+    Clear();
+    // The turned picture made on the CPU, then blended in one straight copy.
+    SDL_UpdateTexture(mapTex_, &part, mapPx_.data(), region.w * 4);
+    SDL_RenderCopy(sdl_, mapTex_, &part, &region);
+    return true;
+}
+
+bool Renderer::CopyUpright(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    const std::optional<SDL_FRect> to = UprightWhole(pos, uv);
+    if (!to) return false;
+    Clear();
+    // The software renderer blits a rectangle many times quicker than it fills two triangles with it.
+    const SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(tex, s.a);
+    SDL_RenderCopyF(sdl_, tex, nullptr, &*to);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
+bool Renderer::FillUpright(const Vec2 (&pos)[4], Color c) {
+    if (clippedOut_ || c.a <= 0) return true;
+    // The software renderer cuts every corner of a shape to whole pixels and fills the pixels whose centres
+    // fall inside: for an upright rectangle, exactly the rectangle between those whole pixels. It gets
+    // there triangle by triangle through a picture of its own, many times slower than a fill.
+    int xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = static_cast<int>(pos[i].x);
+        ys[i] = static_cast<int>(pos[i].y);
+    }
+    const bool across = ys[0] == ys[1] && ys[2] == ys[3] && xs[0] == xs[3] && xs[1] == xs[2];
+    const bool down = xs[0] == xs[1] && xs[2] == xs[3] && ys[0] == ys[3] && ys[1] == ys[2];
+    if (!across && !down) return false;
+    const int x0 = std::min({xs[0], xs[1], xs[2]}), x1 = std::max({xs[0], xs[1], xs[2]});
+    const int y0 = std::min({ys[0], ys[1], ys[2]}), y1 = std::max({ys[0], ys[1], ys[2]});
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Color s = ToSdl(c);
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    ClearUnlessCovered(
+        {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+        s.a == 255);
+    SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+    // Blending an opaque colour gives that colour; only a see-through one needs the blend.
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl_, &r);
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
     if (clippedOut_ || c.a <= 0) return true;
-    // Only a whole sprite, upright and not mirrored: top-left, top-right, bottom-right, bottom-left.
-    constexpr float kEps = 1e-3f;
-    auto same = [](float a, float b) { return std::fabs(a - b) <= kEps; };
-    if (!same(pos[0].y, pos[1].y) || !same(pos[2].y, pos[3].y) || !same(pos[0].x, pos[3].x) ||
-        !same(pos[1].x, pos[2].x) || !(pos[1].x > pos[0].x) || !(pos[3].y > pos[0].y))
-        return false;
-    const Vec2 whole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i)
-        if (uv[i].x != whole[i].x || uv[i].y != whole[i].y) return false;
-    const float x = pos[0].x, y = pos[0].y, w = pos[1].x - x, h = pos[3].y - y;
+    const std::optional<SDL_FRect> r = UprightWhole(pos, uv);
+    if (!r) return false;
+    const float x = r->x, y = r->y, w = r->w, h = r->h;
     // The pixels the renderer itself would cover for this rectangle: it truncates each figure.
     const int px = static_cast<int>(x), py = static_cast<int>(y);
     const int pw = static_cast<int>(w), ph = static_cast<int>(h);
@@ -139,10 +231,16 @@ bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
     const TextureFit* fit = fits_->Get(tex, pw, ph, ToSdl(c), frame_);
     if (!fit) return false;
     Clear();
-    for (const SDL_Rect& part : fit->parts) {
-        const SDL_Rect to{px + part.x, py + part.y, part.w, part.h};
-        SDL_RenderCopy(sdl_, fit->tex, &part, &to);
-    }
+    auto copy = [&](const std::vector<SDL_Rect>& parts, SDL_BlendMode mode) {
+        if (parts.empty()) return;
+        SDL_SetTextureBlendMode(fit->tex, mode);
+        for (const SDL_Rect& part : parts) {
+            const SDL_Rect to{px + part.x, py + part.y, part.w, part.h};
+            SDL_RenderCopy(sdl_, fit->tex, &part, &to);
+        }
+    };
+    copy(fit->solid, SDL_BLENDMODE_NONE);
+    copy(fit->parts, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -240,6 +338,12 @@ void Renderer::ApplyClip() {
     SDL_RenderSetClipRect(sdl_, &r);
 }
 
+void Renderer::DestroyTarget(TargetEntry& e) {
+    fits_->Forget(e.tex);
+    SDL_DestroyTexture(e.tex);
+    e.tex = nullptr;
+}
+
 size_t Renderer::FittedCopies() const {
     return fits_->Copies();
 }
@@ -254,7 +358,7 @@ SDL_Texture* Renderer::Texture(const std::shared_ptr<RenderTexture>& tex) {
     auto it = targets_.find(tex.get());
     if (it != targets_.end() && it->second.owner.lock() != tex) {
         // A freed picture's address came back for a new one.
-        SDL_DestroyTexture(it->second.tex);
+        DestroyTarget(it->second);
         targets_.erase(it);
         it = targets_.end();
     }
@@ -274,6 +378,11 @@ SDL_Texture* Renderer::Texture(const std::shared_ptr<RenderTexture>& tex) {
     if (e.version != tex->Version()) {
         SDL_UpdateTexture(e.tex, nullptr, tex->Pixels().data(), tex->Width() * 4);
         e.version = tex->Version();
+        // Between two changes a picture is as steady as a sprite: its fitted copies hold until the next.
+        if (software_) {
+            fits_->Forget(e.tex);
+            fits_->Track(e.tex);
+        }
     }
     return e.tex;
 }

@@ -83,8 +83,14 @@ private:
         uint64_t version = 0;
         int64_t lastUsed = 0;
     };
+    void DestroyTarget(TargetEntry& e);
     void ApplyClip();
     void Clear();
+    // Clears now, unless `px` filled opaque hides the whole picture and so the clear with it.
+    void ClearUnlessCovered(const Rect& px, bool opaque);
+    bool FillUpright(const Vec2 (&pos)[4], Color c);
+    bool CopyUpright(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
+    bool DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
     bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
 
     SDL_Renderer* sdl_;
@@ -99,6 +105,10 @@ private:
     bool clippedOut_ = false;
     int64_t frame_ = 0;
     SDL_Texture* dot_ = nullptr;
+    // The picture of a mapped quad, and where it goes up to the screen.
+    std::vector<uint32_t> mapPx_;
+    SDL_Texture* mapTex_ = nullptr;
+    int mapW_ = 0, mapH_ = 0;
     bool dotTried_ = false;
 };
 

@@ -44,12 +44,12 @@ private:
 
 }  // namespace
 
-TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint) {
-    TextureFit fit;
-    if (!sdl || !src || w <= 0 || h <= 0) return fit;
+bool TextureFit::Read(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
+                      std::vector<uint32_t>& px) {
+    if (!sdl || !src || w <= 0 || h <= 0) return false;
     SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return fit;
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    if (!t) return false;
+    px.assign(static_cast<size_t>(w) * h, 0);
     bool ok = false;
     {
         RendererState keep(sdl, src);
@@ -64,51 +64,70 @@ TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, S
         ok = ok && SDL_RenderCopy(sdl, src, nullptr, &all) == 0;
         ok = ok && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
     }
-    if (!ok) {
-        SDL_DestroyTexture(t);
-        return fit;
-    }
+    SDL_DestroyTexture(t);
+    if (!ok) px.clear();
+    return ok;
+}
+
+TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint) {
+    TextureFit fit;
+    std::vector<uint32_t> px;
+    if (!Read(sdl, src, w, h, tint, px)) return fit;
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return fit;
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     fit.tex = t;
     fit.w = w;
     fit.h = h;
-    fit.parts = Parts(px, w, h);
+    Split(px, w, h, fit.parts, fit.solid);
     return fit;
 }
 
-std::vector<SDL_Rect> TextureFit::Parts(const std::vector<uint32_t>& rgba, int w, int h) {
-    std::vector<SDL_Rect> parts;
-    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h) return parts;
+namespace {
+
+enum Cell : char { kEmpty, kMixed, kSolid };
+
+// Each cell of kCell x kCell pixels: clear, opaque all over, or anything between.
+std::vector<char> Cells(const std::vector<uint32_t>& rgba, int w, int h, int cols, int rows) {
     // Alpha is the fourth byte of each pixel whatever the machine's byte order.
     uint32_t alphaMask = 0;
     std::memset(reinterpret_cast<uint8_t*>(&alphaMask) + 3, 0xff, 1);
-    const int cells = (w + kCell - 1) / kCell;
-    std::vector<char> used(static_cast<size_t>(cells));
-    // Runs of the band before, by (x, width): the index of the part they extend downwards.
-    std::map<std::pair<int, int>, size_t> above;
-    for (int y0 = 0; y0 < h; y0 += kCell) {
-        const int bh = std::min(kCell, h - y0);
-        std::fill(used.begin(), used.end(), 0);
-        for (int y = y0; y < y0 + bh; ++y) {
-            const uint32_t* row = rgba.data() + static_cast<size_t>(y) * w;
-            for (int c = 0; c < cells; ++c) {
-                if (used[static_cast<size_t>(c)]) continue;
-                const int x1 = std::min(w, (c + 1) * kCell);
-                for (int x = c * kCell; x < x1; ++x)
-                    if (row[x] & alphaMask) {
-                        used[static_cast<size_t>(c)] = 1;
-                        break;
-                    }
+    std::vector<char> cells(static_cast<size_t>(cols) * rows, kEmpty);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            bool any = false, all = true;
+            const int x1 = std::min(w, (c + 1) * kCell), y1 = std::min(h, (r + 1) * kCell);
+            for (int y = r * kCell; y < y1; ++y) {
+                const uint32_t* row = rgba.data() + static_cast<size_t>(y) * w;
+                for (int x = c * kCell; x < x1; ++x) {
+                    const uint32_t a = row[x] & alphaMask;
+                    any = any || a != 0;
+                    all = all && a == alphaMask;
+                }
             }
+            cells[static_cast<size_t>(r) * cols + c] = !any ? kEmpty : all ? kSolid : kMixed;
         }
+    return cells;
+}
+
+// The cells `want` says yes to, as rectangles: runs along each band of cells, a run grown downwards while
+// the band below has the same run.
+template <class Want>
+std::vector<SDL_Rect> Merge(const std::vector<char>& cells, int w, int h, int cols, int rows, Want want) {
+    std::vector<SDL_Rect> parts;
+    std::map<std::pair<int, int>, size_t> above;
+    for (int r = 0; r < rows; ++r) {
+        const int y0 = r * kCell, bh = std::min(kCell, h - y0);
+        const char* band = cells.data() + static_cast<size_t>(r) * cols;
         std::map<std::pair<int, int>, size_t> here;
-        for (int c = 0; c < cells;) {
-            if (!used[static_cast<size_t>(c)]) {
+        for (int c = 0; c < cols;) {
+            if (!want(band[c])) {
                 ++c;
                 continue;
             }
             int e = c;
-            while (e < cells && used[static_cast<size_t>(e)]) ++e;
+            while (e < cols && want(band[e])) ++e;
             const int x = c * kCell, rw = std::min(w, e * kCell) - x;
             if (auto it = above.find({x, rw}); it != above.end()) {
                 parts[it->second].h += bh;
@@ -122,6 +141,25 @@ std::vector<SDL_Rect> TextureFit::Parts(const std::vector<uint32_t>& rgba, int w
         above = std::move(here);
     }
     return parts;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> TextureFit::Parts(const std::vector<uint32_t>& rgba, int w, int h) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h) return {};
+    const int cols = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
+    return Merge(Cells(rgba, w, h, cols, rows), w, h, cols, rows, [](char c) { return c != kEmpty; });
+}
+
+void TextureFit::Split(const std::vector<uint32_t>& rgba, int w, int h, std::vector<SDL_Rect>& seeThrough,
+                       std::vector<SDL_Rect>& solid) {
+    seeThrough.clear();
+    solid.clear();
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h) return;
+    const int cols = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
+    const std::vector<char> cells = Cells(rgba, w, h, cols, rows);
+    seeThrough = Merge(cells, w, h, cols, rows, [](char c) { return c == kMixed; });
+    solid = Merge(cells, w, h, cols, rows, [](char c) { return c == kSolid; });
 }
 
 }  // namespace engine

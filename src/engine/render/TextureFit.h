@@ -17,13 +17,23 @@ namespace engine {
 struct TextureFit {
     SDL_Texture* tex = nullptr;  // owned
     int w = 0, h = 0;
-    std::vector<SDL_Rect> parts;  // in the copy's pixels; together they hold every pixel that isn't clear
+    // In the copy's pixels, together every pixel that isn't clear: `solid` the parts opaque all over, which
+    // are copied without blending (blending an opaque pixel gives that pixel), `parts` the rest.
+    std::vector<SDL_Rect> parts;
+    std::vector<SDL_Rect> solid;
 
     // The copy of `src` at w x h with `tint` worked in (the software renderer's tinted blits are slow too),
     // or nothing (tex null) if the renderer can't make one. Drawn blended, untinted.
     static TextureFit Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint);
+    // The pixels of `src` drawn at w x h with `tint` onto clear, RGBA32 into `px`; false if the renderer
+    // can't.
+    static bool Read(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
+                     std::vector<uint32_t>& px);
     // Rectangles of rows and columns, 16 pixels at a time, that hold every pixel with alpha above 0.
     static std::vector<SDL_Rect> Parts(const std::vector<uint32_t>& rgba, int w, int h);
+    // The same cells in two: those with every pixel opaque, and the others that aren't clear.
+    static void Split(const std::vector<uint32_t>& rgba, int w, int h, std::vector<SDL_Rect>& seeThrough,
+                      std::vector<SDL_Rect>& solid);
 };
 
 }  // namespace engine

@@ -162,7 +162,8 @@ TEST(FittedDraw, PartsHoldEveryPixelWithColourAndNothingElseWhole) {
             for (int x = 0; x < c.w; ++x)
                 if (c.solid(x, y)) {
                     auto* p = reinterpret_cast<uint8_t*>(&px[static_cast<size_t>(y) * c.w + x]);
-                    p[3] = 1;  // the faintest alpha still counts
+                    // The faintest alpha still counts; the rest opaque, to be split off.
+                    p[3] = x < 16 && y % 16 == 3 ? 1 : 255;
                     ++colored;
                 }
         const auto parts = engine::TextureFit::Parts(px, c.w, c.h);
@@ -187,6 +188,25 @@ TEST(FittedDraw, PartsHoldEveryPixelWithColourAndNothingElseWhole) {
             EXPECT_EQ(parts.size(), 1u) << "a solid picture is one part";
         }
         EXPECT_LT(covered, colored + c.w * c.h / 2 + 16 * 16) << "mostly clear pictures are mostly left out";
+        // Split in two, the same cells: the opaque ones apart, with no clear or see-through pixel in them.
+        std::vector<SDL_Rect> seeThrough, solid;
+        engine::TextureFit::Split(px, c.w, c.h, seeThrough, solid);
+        std::vector<int> split(px.size(), 0);
+        for (const auto* set : {&seeThrough, &solid})
+            for (const SDL_Rect& r : *set)
+                for (int y = r.y; y < r.y + r.h; ++y)
+                    for (int x = r.x; x < r.x + r.w; ++x) {
+                        const size_t i = static_cast<size_t>(y) * c.w + x;
+                        ++split[i];
+                        if (set == &solid) {
+                            ASSERT_EQ(reinterpret_cast<const uint8_t*>(&px[i])[3], 255)
+                                << "copied as opaque at " << x << "," << y;
+                        }
+                    }
+        EXPECT_EQ(split, cover) << "split, the parts cover the same pixels once";
+        if (colored == c.w * c.h) {
+            EXPECT_FALSE(solid.empty()) << "opaque cells are split off";
+        }
     }
 }
 

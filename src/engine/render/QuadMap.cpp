@@ -1,0 +1,80 @@
+#include "engine/render/QuadMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr float kSlack = 1e-2f;
+
+bool Near(Vec2 a, Vec2 b, float eps) {
+    return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
+}
+
+// One channel times another, both 0..255, rounded.
+inline uint32_t Mul(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+}  // namespace
+
+bool IsParallelogram(const Vec2 (&pos)[4], const Vec2 (&uv)[4]) {
+    return Near(pos[0] + pos[2], pos[1] + pos[3], kSlack) && Near(uv[0] + uv[2], uv[1] + uv[3], 1e-5f);
+}
+
+SDL_Rect QuadBounds(const Vec2 (&pos)[4], const SDL_Rect& bounds) {
+    float x0 = pos[0].x, x1 = pos[0].x, y0 = pos[0].y, y1 = pos[0].y;
+    for (const Vec2& p : pos) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                       static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                       static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&box, &bounds, &cut)) return {0, 0, 0, 0};
+    return cut;
+}
+
+void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_Color tint,
+             const SDL_Rect& region, uint32_t* out) {
+    const size_t count = static_cast<size_t>(std::max(region.w, 0)) * std::max(region.h, 0);
+    std::memset(out, 0, count * sizeof(uint32_t));
+    const Vec2 a = pos[1] - pos[0], d = pos[3] - pos[0];
+    const float det = a.x * d.y - a.y * d.x;
+    if (count == 0 || src.w <= 0 || src.h <= 0 || std::fabs(det) < 1e-6f) return;
+    // (s, t) across and down the quad, 0..1 inside; both change by a constant from pixel to pixel.
+    const float sx = d.y / det, sy = -d.x / det, tx = -a.y / det, ty = a.x / det;
+    // Texel coordinates as the same kind of sums.
+    const float W = static_cast<float>(src.w), H = static_cast<float>(src.h);
+    const Vec2 u0 = uv[0], ua = uv[1] - uv[0], ud = uv[3] - uv[0];
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int row = 0; row < region.h; ++row) {
+        const float py = static_cast<float>(region.y + row) + 0.5f - pos[0].y;
+        const float px = static_cast<float>(region.x) + 0.5f - pos[0].x;
+        float s = sx * px + sy * py, t = tx * px + ty * py;
+        uint32_t* o = out + static_cast<size_t>(row) * region.w;
+        for (int col = 0; col < region.w; ++col, s += sx, t += tx) {
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            const float u = u0.x + s * ua.x + t * ud.x, v = u0.y + s * ua.y + t * ud.y;
+            const int ix = std::clamp(static_cast<int>(u * W), 0, src.w - 1);
+            const int iy = std::clamp(static_cast<int>(v * H), 0, src.h - 1);
+            uint32_t texel = src.px[static_cast<size_t>(iy) * src.w + ix];
+            if (!white) {
+                uint8_t* c = reinterpret_cast<uint8_t*>(&texel);
+                c[0] = static_cast<uint8_t>(Mul(c[0], tint.r));
+                c[1] = static_cast<uint8_t>(Mul(c[1], tint.g));
+                c[2] = static_cast<uint8_t>(Mul(c[2], tint.b));
+                c[3] = static_cast<uint8_t>(Mul(c[3], tint.a));
+            }
+            o[col] = texel;
+        }
+    }
+}
+
+}  // namespace engine
