@@ -150,6 +150,8 @@ private:
     void Touch() { ++transformVersion_; }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -196,14 +198,21 @@ std::vector<T*> Node::GetComponents() const {
 template <class T>
 void Node::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
+    CollectBelow(out, includeInactive, firstOnly);
+}
+
+template <class T>
+void Node::CollectBelow(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsRemoved()) {
             out.push_back(t);
             if (firstOnly) return;
         }
     }
+    // This node is active in the hierarchy: a child is if its own flag is on.
     for (const auto& ch : children_) {
-        ch->CollectInChildren(out, includeInactive, firstOnly);
+        if (!includeInactive && !ch->activeSelf_) continue;
+        ch->CollectBelow(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
