@@ -64,12 +64,20 @@ void LoopBuffer::Read(float* out, int count, int offset) const {
     const int64_t size = ring_;
     const int64_t held = std::min(written_, size);
     const int64_t newest = Position();
-    int64_t index = ((offset % length_) + length_) % length_;
-    for (int k = 0; k < count; ++k, index = (index + 1) % length_) {
-        // How far behind the newest sample this clip index is.
-        const int64_t back = ((newest - index) % length_ + length_) % length_;
-        out[k] =
-            written_ > 0 && back < held ? store_[static_cast<size_t>((written_ - 1 - back) % size)] : 0.0f;
+    const int64_t index = ((offset % length_) + length_) % length_;
+    // How far behind the newest sample the clip index is, and where that sample is kept: one step on in
+    // the clip is one step less behind, one place on in the store, until the clip wraps.
+    int64_t back = ((newest - index) % length_ + length_) % length_;
+    auto placeOf = [&](int64_t b) { return ((written_ - 1 - b) % size + size) % size; };
+    int64_t at = placeOf(back);
+    for (int k = 0; k < count; ++k) {
+        out[k] = written_ > 0 && back < held ? store_[static_cast<size_t>(at)] : 0.0f;
+        if (--back < 0) {
+            back += length_;
+            at = placeOf(back);
+        } else if (++at == size) {
+            at = 0;
+        }
     }
 }
 

@@ -82,4 +82,13 @@ const nlohmann::json* Resources::Json(const std::string& file, std::string& err)
     return raw;
 }
 
+const nlohmann::json* Resources::Derived(const std::string& key,
+                                         const std::function<bool(nlohmann::json&, std::string&)>& make,
+                                         std::string& err) {
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second.get();
+    auto made = std::make_unique<nlohmann::json>();
+    if (!make(*made, err)) return nullptr;
+    return derived_.emplace(key, std::move(made)).first->second.get();
+}
+
 }  // namespace engine

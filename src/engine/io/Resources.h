@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,10 @@ public:
 
     const std::string& Root() const { return root_; }
     // A folder looked in before the root (tests put their fixture scenes over the shipped assets).
-    void SetOverlay(std::string dir) { overlay_ = std::move(dir); }
+    void SetOverlay(std::string dir) {
+        overlay_ = std::move(dir);
+        derived_.clear();  // made from files the overlay may now hide
+    }
     // A resource path is plain: letters, digits and "_-." in parts separated by "/", no "..".
     static bool IsSafePath(std::string_view path);
 
@@ -30,7 +34,16 @@ public:
 
     // Parsed JSON of a file, cached for the run. Null with `err` set when missing or broken.
     const nlohmann::json* Json(const std::string& file, std::string& err);
-    void ClearCache() { json_.clear(); }
+    // JSON worked out from files read here (a scene with its prefabs merged in), kept under `key` as long as
+    // those files are: made once by `make`, which returns false with `err` set, and is asked again, when
+    // it can't.
+    const nlohmann::json* Derived(const std::string& key,
+                                  const std::function<bool(nlohmann::json&, std::string&)>& make,
+                                  std::string& err);
+    void ClearCache() {
+        json_.clear();
+        derived_.clear();
+    }
 
 private:
     std::string Pick(const std::string& relative) const;
@@ -38,6 +51,7 @@ private:
     std::string root_;
     std::string overlay_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> derived_;
 };
 
 }  // namespace engine

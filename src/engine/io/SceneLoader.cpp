@@ -275,10 +275,22 @@ std::string SceneLoader::LoadScene(Scene& scene, const std::string& name) {
     for (auto it = j->begin(); it != j->end(); ++it)
         if (it.key() != "nodes" && it.key() != "comment") return where + "unknown key \"" + it.key() + "\"";
 
+    // Prefabs merged in once a run: a level started again is built from the same expanded data.
+    const json* nodes = resources_.Derived(
+        "expanded:" + file_,
+        [&](json& out, std::string& e) {
+            out = json::array();
+            for (const auto& n : (*j)["nodes"]) {
+                json expanded;
+                if (!Expand(n, expanded, NameOf(n), 0, e)) return false;
+                out.push_back(std::move(expanded));
+            }
+            return true;
+        },
+        err);
+    if (!nodes) return where + err;
     Ctx ctx;
-    for (const auto& n : (*j)["nodes"]) {
-        json expanded;
-        if (!Expand(n, expanded, NameOf(n), 0, err)) return where + err;
+    for (const auto& expanded : *nodes) {
         auto tree = Build(expanded, nullptr, "", ctx);
         if (!tree) return where + ctx.err;
         scene.Root()->AttachChild(tree);

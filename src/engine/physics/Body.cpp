@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -18,6 +20,8 @@ namespace {
 // A kinematic body moved further than this in one step jumps there instead of sweeping: anything in
 // between would be hit at hundreds of metres per second.
 constexpr float kMaxSweep = 1.0f;
+// A kinematic body swept to its node's pose lands this close to it by rounding alone (metres, radians).
+constexpr float kDriveSlack = 1e-4f;
 constexpr float kMaxSweepAngle = 1.6f;  // radians
 // Rotational inertia per unit of mass for a body without colliders (a disc of radius 0.14).
 constexpr float kBareInertia = 0.01f;
@@ -255,9 +259,18 @@ void Body::AfterStep() {
         s_->driven = false;
         return;
     }
+    // Where the node goes: the body's pose, or for a driven kinematic body the pose it was driven to.
+    std::optional<std::pair<Vec2, float>> drivenTo;
     if (s_->driven) {
         s_->driven = false;
-        if (s_->drivenKinematic) b->SetTransform(physics_detail::ToB2(s_->drivenPos), s_->drivenAngle);
+        if (s_->drivenKinematic) {
+            // Swept there by its velocity, but for rounding; setting the pose again costs Box2D a new
+            // place in its tree, so only a body that is visibly off is put back.
+            const b2Vec2 off = b->GetPosition() - physics_detail::ToB2(s_->drivenPos);
+            if (off.Length() > kDriveSlack || std::fabs(b->GetAngle() - s_->drivenAngle) > kDriveSlack)
+                b->SetTransform(physics_detail::ToB2(s_->drivenPos), s_->drivenAngle);
+            drivenTo.emplace(s_->drivenPos, s_->drivenAngle);
+        }
         b->SetLinearVelocity(physics_detail::ToB2(s_->savedVelocity));
         b->SetAngularVelocity(s_->savedAngular);
     }
@@ -270,10 +283,10 @@ void Body::AfterStep() {
     }
     Node* n = node();
     if (b->GetType() != b2_staticBody) {
-        const Vec2 p = FromB2(b->GetPosition());
+        const Vec2 p = drivenTo ? drivenTo->first : FromB2(b->GetPosition());
         const Vec3 np = n->Position();
         if (np.x != p.x || np.y != p.y) n->SetPosition(Vec3{p, np.z});
-        const float deg = b->GetAngle() * kRad2Deg;
+        const float deg = (drivenTo ? drivenTo->second : b->GetAngle()) * kRad2Deg;
         if (std::fabs(Wrap360(deg) - n->Rotation()) > 1e-4f) n->SetRotation(deg);
     }
     s_->syncedHash = ChainHash(n);

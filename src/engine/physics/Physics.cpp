@@ -10,6 +10,11 @@ std::optional<RaycastHit> Physics::Raycast(Scene& scene, Vec2 origin, Vec2 direc
     return scene.System<PhysicsWorld>().Raycast(origin, direction, distance, layerMask);
 }
 
+std::vector<std::optional<RaycastHit>> Physics::Raycasts(Scene& scene, std::span<const Ray> rays,
+                                                         uint32_t layerMask) {
+    return scene.System<PhysicsWorld>().Raycasts(rays, layerMask);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Scene& scene, Vec2 origin, Vec2 direction, float distance,
                                             uint32_t layerMask) {
     return scene.System<PhysicsWorld>().RaycastAll(origin, direction, distance, layerMask);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,13 @@ struct RaycastHit {
     float distance = 0;  // from the origin; 0 when the ray starts inside the collider
 };
 
+// One ray of a batch.
+struct Ray {
+    Vec2 origin;
+    Vec2 direction;
+    float distance = 0;
+};
+
 // Scene-wide physics queries and settings, for behaviours: Physics::Raycast(*scene(), ...).
 class Physics {
 public:
@@ -34,6 +42,11 @@ public:
     // Every collider along the ray, nearest first, one hit per collider.
     static std::vector<RaycastHit> RaycastAll(Scene& scene, Vec2 origin, Vec2 direction, float distance,
                                               uint32_t layerMask = kAllLayers);
+
+    // Raycast for each ray, against the world as it is now: nothing can move between them, so the
+    // components are brought up to date with Box2D once, not once a ray.
+    static std::vector<std::optional<RaycastHit>> Raycasts(Scene& scene, std::span<const Ray> rays,
+                                                           uint32_t layerMask = kAllLayers);
 
     static Vec2 Gravity(Scene& scene);
     static void SetGravity(Scene& scene, Vec2 gravity);

@@ -199,8 +199,8 @@ void PhysicsWorld::StepParticles(float dt) {
 }
 
 std::vector<RaycastHit> PhysicsWorld::Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
-                                           bool all) {
-    Sync();
+                                           bool all, bool sync) {
+    if (sync) Sync();
     std::vector<RaycastHit> hits;
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || std::isnan(distance)) return hits;
     const Vec2 d = direction.Normalized();
@@ -228,6 +228,17 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     auto hits = Cast(origin, direction, distance, layerMask, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
+}
+
+std::vector<std::optional<RaycastHit>> PhysicsWorld::Raycasts(std::span<const Ray> rays, uint32_t layerMask) {
+    Sync();
+    std::vector<std::optional<RaycastHit>> out;
+    out.reserve(rays.size());
+    for (const Ray& r : rays) {
+        auto hits = Cast(r.origin, r.direction, r.distance, layerMask, false, false);
+        out.push_back(hits.empty() ? std::nullopt : std::optional<RaycastHit>(hits.front()));
+    }
+    return out;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,7 @@ public:
 
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
+    std::vector<std::optional<RaycastHit>> Raycasts(std::span<const Ray> rays, uint32_t layerMask);
 
     // Brings Box2D up to date with the components: creates and removes bodies, fixtures and joints,
     // applies changed settings and follows nodes moved by code. Queries call it first.
@@ -72,7 +74,8 @@ private:
     class Goodbye;
     void SyncAll(float dt);
     void StepParticles(float dt);
-    std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool all);
+    std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool all,
+                                 bool sync = true);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;

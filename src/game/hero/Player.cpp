@@ -81,18 +81,14 @@ int Player::AtGround() {
     if (!gc || gc->ChildCount() < 3) return 0;
     const Vec2 dir = y_dir > 0 ? Vec2{0, -1} : Vec2{0, 1};
     const uint32_t ground = engine::Layers::Mask({"Ground"});
-    engine::Scene& s = *scene();
-    auto cast = [&](int child) {
-        return engine::Physics::Raycast(s, gc->Child(child)->Position().xy(), dir, kProbeRay, ground);
+    const auto probe = [&](int child) {
+        return engine::Ray{gc->Child(child)->Position().xy(), dir, kProbeRay};
     };
+    const engine::Ray rays[3] = {probe(0), probe(2), probe(1)};
+    const auto hits = engine::Physics::Raycasts(*scene(), rays, ground);
     groundAngle = 0;
-    int count = 0;
-    if (auto hit = cast(0)) {
-        ++count;
-        if (groundAngEnalbe) groundAngle = static_cast<int>(hit->node->Rotation() + 0.1f);
-    }
-    if (cast(2)) ++count;
-    if (cast(1)) ++count;
+    if (hits[0] && groundAngEnalbe) groundAngle = static_cast<int>(hits[0]->node->Rotation() + 0.1f);
+    const int count = (hits[0] ? 1 : 0) + (hits[1] ? 1 : 0) + (hits[2] ? 1 : 0);
     return count;
 }
 

@@ -39,6 +39,26 @@ TEST_F(PhysicsTest, RayHitsTheNearestColliderOnTheAskedLayersAndNeverATrigger) {
         EXPECT_EQ(hit->node->name, c.hit);
         EXPECT_NEAR(hit->distance, c.distance, 0.015f);  // Box2D's polygon skin is 0.01
     }
+    // The same rays as batches, one a mask: each answer as its ray's alone.
+    for (const uint32_t mask : {Physics::kAllLayers, ground, none}) {
+        std::vector<Ray> rays;
+        std::vector<const Case*> of;
+        for (const auto& c : cases)
+            if (c.mask == mask) {
+                rays.push_back({c.origin, c.dir, c.dist});
+                of.push_back(&c);
+            }
+        const auto hits = Physics::Raycasts(scene(), rays, mask);
+        ASSERT_EQ(hits.size(), rays.size());
+        for (size_t i = 0; i < hits.size(); ++i) {
+            SCOPED_TRACE(std::string("batched: ") + (of[i]->hit ? of[i]->hit : "nothing"));
+            ASSERT_EQ(hits[i].has_value(), of[i]->hit != nullptr);
+            if (hits[i]) {
+                EXPECT_EQ(hits[i]->node->name, of[i]->hit);
+                EXPECT_NEAR(hits[i]->distance, of[i]->distance, 0.015f);
+            }
+        }
+    }
 }
 
 TEST_F(PhysicsTest, RayReportsWhereAndWhatItHit) {
@@ -87,6 +107,10 @@ TEST_F(PhysicsTest, RaysFollowCollidersMovedOrChangedByCode) {
         {"name": "plank", "layer": "Ground", "position": [1, 0], "components": [{"type": "BoxCollider"}]}]})");
     ASSERT_TRUE(Physics::Raycast(scene(), {1, -18}, {0, -1}, 5, ground));
     holder->SetPosition(Vec2{5, -20});
+    const Ray probes[2] = {{{1, -18}, {0, -1}, 5}, {{6, -18}, {0, -1}, 5}};
+    const auto batch = Physics::Raycasts(scene(), probes, ground);
+    EXPECT_FALSE(batch[0]) << "a batch sees what moved before it";
+    EXPECT_TRUE(batch[1]);
     EXPECT_FALSE(Physics::Raycast(scene(), {1, -18}, {0, -1}, 5, ground));
     hit = Physics::Raycast(scene(), {6, -18}, {0, -1}, 5, ground);
     ASSERT_TRUE(hit);
