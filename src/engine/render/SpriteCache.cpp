@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/FitCache.h"
 #include "engine/render/Sprite.h"
@@ -13,12 +15,15 @@
 namespace engine {
 
 SpriteCache::~SpriteCache() {
-    for (auto& [k, e] : entries_) Destroy(e.tex);
+    for (auto& [k, e] : entries_) Destroy(e);
 }
 
-void SpriteCache::Destroy(SDL_Texture* tex) {
-    if (fits_) fits_->Forget(tex);
-    SDL_DestroyTexture(tex);
+void SpriteCache::Destroy(Entry& e) {
+    if (fits_) fits_->Forget(e.tex);
+    SDL_DestroyTexture(e.tex);
+    e.tex = nullptr;
+    bytes_ -= e.bytes;
+    e.bytes = 0;
 }
 
 int SpriteCache::Bucket(float px) {
@@ -79,7 +84,7 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
     const Key key{src.get(), bucket};
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.owner.lock() != src) {
-        Destroy(it->second.tex);
+        Destroy(it->second);
         entries_.erase(it);
         it = entries_.end();
     }
@@ -90,6 +95,7 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
             return nullptr;
         }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, s);
+        const int64_t bytes = int64_t{s->w} * s->h * 4;
         SDL_FreeSurface(s);
         if (!tex) {
             src->MarkBroken(std::string("can't make a texture: ") + SDL_GetError());
@@ -98,20 +104,30 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         if (fits_) fits_->Track(tex);
-        it = entries_.emplace(key, Entry{src, tex, frame}).first;
+        it = entries_.emplace(key, Entry{src, tex, frame, bytes}).first;
+        bytes_ += bytes;
     }
     it->second.lastUsed = frame;
     return it->second.tex;
 }
 
 void SpriteCache::Evict(int64_t frame) {
+    std::vector<std::pair<int64_t, Key>> unused;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed < frame || it->second.owner.expired()) {
-            Destroy(it->second.tex);
+        if (it->second.owner.expired()) {
+            Destroy(it->second);
             it = entries_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (it->second.lastUsed < frame) unused.emplace_back(it->second.lastUsed, it->first);
+        ++it;
+    }
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, key] : unused) {
+        if (bytes_ <= keepBytes_) break;
+        auto it = entries_.find(key);
+        Destroy(it->second);
+        entries_.erase(it);
     }
 }
 

@@ -23,16 +23,22 @@ public:
     static constexpr int kMinBucket = 8;
     static constexpr int kMaxBucket = 2048;
 
-    explicit SpriteCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+    // Rasterised art kept, unused, up to this many bytes: going back to a level re-rasterises nothing.
+    static constexpr int64_t kKeepBytes = int64_t{32} << 20;
+
+    explicit SpriteCache(SDL_Renderer* sdl, int64_t keepBytes = kKeepBytes)
+        : sdl_(sdl), keepBytes_(keepBytes) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // Null when the source can't be drawn (it logs why once).
     SDL_Texture* Get(const std::shared_ptr<const SpriteSource>& src, Vec2 drawnPx, int64_t frame);
-    // Frees textures last used before `frame`, and those of sources that are gone.
+    // Frees the textures of sources that are gone, and of those last used before `frame` the oldest, as
+    // far as they hold more than the bytes kept.
     void Evict(int64_t frame);
     size_t Size() const { return entries_.size(); }
+    int64_t Bytes() const { return bytes_; }
     // Told of every texture made and freed, so it may keep fitted copies of them.
     void SetFits(FitCache* fits) { fits_ = fits; }
 
@@ -54,13 +60,16 @@ private:
         std::weak_ptr<const SpriteSource> owner;
         SDL_Texture* tex = nullptr;
         int64_t lastUsed = 0;
+        int64_t bytes = 0;
     };
     SDL_Surface* Decode(const SpriteSource& src, int bucket);
 
-    void Destroy(SDL_Texture* tex);
+    void Destroy(Entry& e);
 
     SDL_Renderer* sdl_;
     FitCache* fits_ = nullptr;
+    int64_t keepBytes_;
+    int64_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

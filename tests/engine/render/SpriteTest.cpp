@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/ImageInfo.h"
+#include "engine/render/Offscreen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
 #include "support/EngineFixture.h"
@@ -118,6 +119,37 @@ TEST(SpriteCacheBuckets, RoundUpByAtMostAQuarter) {
         last = b;
     }
     EXPECT_LT(distinct, 40);
+}
+
+// Art not drawn for a while stays rasterised while the cache is within its bytes (going back to a level
+// must not rasterise it all again); past them the longest unused goes first, and art whose source is
+// gone goes at once.
+TEST(SpriteCacheKeeping, UnusedArtStaysWithinTheBytesKeptOldestGoesFirst) {
+    engine::Offscreen o(8, 8);
+    constexpr int64_t kOne = 20 * 20 * 4;
+    SpriteCache cache(o.Sdl(), 2 * kOne);
+    std::vector<std::shared_ptr<const SpriteSource>> art;
+    for (int i = 0; i < 3; ++i)
+        art.push_back(SpriteSource::FromPixels(20, 20, std::vector<uint8_t>(kOne, 200)));
+    int64_t frame = 1;
+    for (const auto& a : {art[0], art[1]}) ASSERT_NE(cache.Get(a, {20, 20}, frame++), nullptr);
+    cache.Evict(frame + 1000);
+    EXPECT_EQ(cache.Size(), 2u) << "within the bytes kept, unused art stays";
+    ASSERT_NE(cache.Get(art[2], {20, 20}, frame++), nullptr);
+    EXPECT_EQ(cache.Bytes(), 3 * kOne);
+    cache.Evict(frame);  // all three are unused now
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Bytes(), 2 * kOne);
+    // The oldest, art[0], went: asking for it again makes a new texture, the others are there.
+    const size_t before = cache.Size();
+    ASSERT_NE(cache.Get(art[1], {20, 20}, frame), nullptr);
+    EXPECT_EQ(cache.Size(), before) << "art[1] was kept";
+    ASSERT_NE(cache.Get(art[0], {20, 20}, frame), nullptr);
+    EXPECT_EQ(cache.Size(), before + 1) << "art[0] had gone";
+    art.clear();
+    cache.Evict(0);
+    EXPECT_EQ(cache.Size(), 0u) << "art whose source is gone is freed whatever the bytes";
+    EXPECT_EQ(cache.Bytes(), 0);
 }
 
 }  // namespace
