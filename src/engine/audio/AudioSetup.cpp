@@ -19,6 +19,10 @@ namespace {
 std::string Extension(const std::string& file) {
     return std::filesystem::path(file).extension().string();
 }
+// A run without a window (headless, or a screenshot) plays and hears nothing unless asked to.
+bool Windowless(const Options& opts) {
+    return opts.headless || !opts.screenshotScene.empty();
+}
 }  // namespace
 
 bool IsVoiceFileName(const std::string& file) {
@@ -34,7 +38,7 @@ std::unique_ptr<VoiceSource> LoadVoiceFile(const std::string& file, std::string&
 }
 
 AudioOutput& SetupAudioOutput(Engine& engine, const Options& opts) {
-    const bool device = !opts.headless || opts.sound;
+    const bool device = !Windowless(opts) || opts.sound;
     return engine.AddService(std::make_unique<AudioOutput>(
         engine, device ? AudioOutput::Device::Open : AudioOutput::Device::None));
 }
@@ -46,14 +50,15 @@ Microphone& SetupMicrophone(Engine& engine, const Options& opts, VoiceKeys keys)
         std::string err;
         source = LoadVoiceFile(opts.voiceFile, err);
         if (!source) reason = "can't use the voice file: " + err;
-    } else if (!opts.micDevice.empty() || !opts.headless) {
+    } else if (!opts.micDevice.empty() || !Windowless(opts)) {
         source = std::make_unique<SdlCapture>(opts.micDevice.empty() ? "default" : opts.micDevice);
     } else {
-        reason = "a headless run hears nothing unless given --voice FILE or --mic NAME";
+        reason = std::string(opts.headless ? "a headless run" : "a screenshot") +
+                 " hears nothing unless given --voice FILE or --mic NAME";
     }
     if (source) Log::Line("the voice comes from ", source->Describe());
     std::unique_ptr<VoiceSource> fallback;
-    if (!opts.headless && keys) fallback = std::make_unique<KeyboardVoice>(std::move(keys));
+    if (!Windowless(opts) && keys) fallback = std::make_unique<KeyboardVoice>(std::move(keys));
     return engine.AddService(
         std::make_unique<Microphone>(engine, std::move(source), reason, std::move(fallback)));
 }

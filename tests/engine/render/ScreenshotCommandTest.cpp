@@ -52,6 +52,9 @@ TEST_F(ScreenshotCommand, WritesTheSceneAsAPng) {
         const std::string png = tmp.path() + "/shot.png";
         const Outcome r = Shouty("--screenshot RenderBars '" + png + "'" + c.args, tmp.path());
         ASSERT_EQ(r.status, 0) << r.output;
+        // A picture of a scene has nothing to hear or play: no sound card, no microphone is opened.
+        EXPECT_NE(r.output.find("a screenshot hears nothing"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("the voice comes from"), std::string::npos) << r.output;
         SDL_Surface* s = IMG_Load(png.c_str());
         ASSERT_TRUE(s) << IMG_GetError();
         EXPECT_EQ(s->w, c.w);
