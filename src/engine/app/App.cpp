@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Files.h"
 #include "engine/io/Registry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -112,6 +113,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     EngineConfig cfg;
     cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
     cfg.dataDir = ResolveDataDir(opts.dataDir);
+    if (!cfg.dataDir.empty()) Files::RemoveUnfinishedWrites(cfg.dataDir);
     Engine engine(cfg);
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
     Screen& screen = engine.AddService(std::make_unique<Screen>(opts.width, opts.height));

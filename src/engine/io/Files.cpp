@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -152,6 +154,42 @@ bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, st
 
 bool Files::WriteAll(const std::string& path, std::string_view text, std::string* error) {
     return WriteAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+}
+
+namespace {
+// "<name>.tmp-XXXXXX", as WriteAll names its temporary files (mkostemp's six characters).
+bool IsWriteTemporary(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp-";
+    if (name.size() <= kMark.size() + 6) return false;
+    const size_t at = name.size() - 6 - kMark.size();
+    if (name.compare(at, kMark.size(), kMark) != 0) return false;
+    return std::all_of(name.end() - 6, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+}  // namespace
+
+int Files::RemoveUnfinishedWrites(const std::string& dir, int minAgeSeconds) {
+    std::vector<std::string> folders{dir};
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->symlink_status(typeEc).type() == fs::file_type::directory)
+            folders.push_back(it->path().string());
+    }
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    for (const std::string& folder : folders)
+        for (const std::string& f : ListFiles(folder)) {
+            if (!IsWriteTemporary(fs::path(f).filename().string())) continue;
+            struct stat st {};
+            if (::lstat(f.c_str(), &st) != 0) continue;
+            const auto modified = std::chrono::system_clock::from_time_t(st.st_mtime);
+            if (now - modified < std::chrono::seconds(minAgeSeconds)) continue;
+            if (::unlink(f.c_str()) == 0) ++removed;
+        }
+    if (removed > 0) Log::Line("removed ", removed, " unfinished write(s) an earlier run left in ", dir);
+    return removed;
 }
 
 bool Files::Delete(const std::string& path) {

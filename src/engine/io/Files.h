@@ -27,6 +27,10 @@ public:
     static bool WriteAll(const std::string& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr);
     static bool WriteAll(const std::string& path, std::string_view text, std::string* error = nullptr);
+    // Removes the temporary files of writes that never finished (a process killed between writing and
+    // renaming) in `dir` and the folders directly in it, if older than `minAgeSeconds` (younger ones may
+    // be a write still going on). The files they were to replace are whole either way. Returns how many.
+    static int RemoveUnfinishedWrites(const std::string& dir, int minAgeSeconds = 60);
     // Removes a file (never a folder). True if no file is at `path` afterwards.
     static bool Delete(const std::string& path);
 

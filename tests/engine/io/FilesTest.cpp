@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "IoTestUtil.h"
@@ -96,6 +97,35 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 
     EXPECT_FALSE(Files::WriteAll(dir.path() + "/no-folder/a.png", std::string_view("data"), &why));
     EXPECT_NE(why.find("no-folder"), std::string::npos);
+}
+
+// A process killed between writing and renaming leaves its temporary file; the next start clears the old
+// ones, and nothing else, out of the data folder and its drawing folders.
+TEST(Files, UnfinishedWritesLeftBehindAreClearedAndNothingElse) {
+    TempDir dir;
+    const std::string d = dir.path();
+    ASSERT_TRUE(Files::CreateDirectories(d + "/3"));
+    auto put = [](const std::string& path, bool old) {
+        ASSERT_TRUE(Files::WriteAll(path, std::string_view("x")));
+        if (old) {
+            const struct timeval past[2] = {{1000000000, 0}, {1000000000, 0}};
+            ASSERT_EQ(::utimes(path.c_str(), past), 0);
+        }
+    };
+    put(d + "/prefs.json", true);
+    put(d + "/prefs.json.tmp-Ab3x9Q", true);
+    put(d + "/3/1.png", true);
+    put(d + "/3/1.png.tmp-zz0921", true);
+    put(d + "/3/2.png.tmp-QQQQQQ", false);  // young: a write may still be going on
+    put(d + "/notes.tmp-1", true);          // not one of ours
+    put(d + "/3/a.tmp-abc!ef", true);
+    LogCapture log;
+    EXPECT_EQ(Files::RemoveUnfinishedWrites(d), 2);
+    EXPECT_TRUE(log.Has("removed 2 unfinished write(s)"));
+    EXPECT_EQ(io_test::Names(d), (std::vector<std::string>{"3", "notes.tmp-1", "prefs.json"}));
+    EXPECT_EQ(io_test::Names(d + "/3"),
+              (std::vector<std::string>{"1.png", "2.png.tmp-QQQQQQ", "a.tmp-abc!ef"}));
+    EXPECT_EQ(Files::RemoveUnfinishedWrites(d + "/missing"), 0);
 }
 
 TEST(Files, DeleteRemovesFilesOnly) {
