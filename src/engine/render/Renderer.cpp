@@ -274,17 +274,25 @@ void Renderer::Line(Vec2 a, Vec2 b, float width, Color c) {
 void Renderer::Quads(SDL_Texture* tex, std::span<const Vertex> v) {
     const size_t quads = v.size() / 4;
     if (clippedOut_ || quads == 0) return;
-    std::vector<SDL_Vertex> sv(quads * 4);
+    std::vector<SDL_Vertex> sv;
     std::vector<int> idx;
-    idx.reserve(quads * 6);
-    for (size_t i = 0; i < quads * 4; ++i) {
-        const Vertex& x = v[i];
-        sv[i] = {{x.pos.x, x.pos.y}, ToSdl(x.color), {x.uv.x, x.uv.y}};
-    }
     for (size_t q = 0; q < quads; ++q) {
-        const int b = static_cast<int>(q * 4);
+        const Vertex* x = &v[q * 4];
+        // Mapped on the CPU where it can be: quicker, and the pixel-centre rule leaves no seam between
+        // tiles, where the triangle filler drops a column at some fractions of a pixel.
+        if (software_ && tex && x[0].color == x[1].color && x[0].color == x[2].color &&
+            x[0].color == x[3].color) {
+            const Vec2 pos[4] = {x[0].pos, x[1].pos, x[2].pos, x[3].pos};
+            const Vec2 uv[4] = {x[0].uv, x[1].uv, x[2].uv, x[3].uv};
+            if (DrawMapped(tex, pos, uv, x[0].color)) continue;
+        }
+        const int b = static_cast<int>(sv.size());
+        for (int i = 0; i < 4; ++i)
+            sv.push_back({{x[i].pos.x, x[i].pos.y}, ToSdl(x[i].color), {x[i].uv.x, x[i].uv.y}});
         idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
+    if (sv.empty()) return;
+    Clear();
     SDL_RenderGeometry(sdl_, tex, sv.data(), static_cast<int>(sv.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }

@@ -159,6 +159,30 @@ TEST(MappedDraw, TurnedMirroredAndTintedSpritesShowTheTexelUnderEachPixel) {
     }
 }
 
+// Tiles side by side meet at any fraction of a pixel as the camera moves: no column of the backdrop may
+// show between them.
+TEST(MappedDraw, TilesThatShareAnEdgeLeaveNoSeamAtAnyFraction) {
+    const Sprite s = Sprite::FromPixels(16, 16, std::vector<uint8_t>(16 * 16 * 4, 255));  // opaque white
+    Offscreen o(kW, kH);
+    Renderer r(o.Sdl());
+    for (float edge = 40.0f; edge < 41.0f; edge += 0.1f) {
+        SCOPED_TRACE(edge);
+        const float x0 = edge - 25.3f, x1 = edge + 19.6f, y0 = 30.4f, y1 = 70.8f;
+        const Color white{1, 1, 1, 1};
+        const engine::Vertex v[8] = {
+            {{x0, y0}, {0, 0}, white}, {{edge, y0}, {1, 0}, white}, {{edge, y1}, {1, 1}, white},
+            {{x0, y1}, {0, 1}, white}, {{edge, y0}, {0, 0}, white}, {{x1, y0}, {1, 0}, white},
+            {{x1, y1}, {1, 1}, white}, {{edge, y1}, {0, 1}, white},
+        };
+        r.BeginFrame();
+        r.FillRect({0, 0, kW, kH}, kBackdrop);
+        r.Quads(r.SpriteTexture(s, {16, 16}), v);
+        r.EndFrame();
+        for (int x = static_cast<int>(x0) + 1; x < static_cast<int>(x1) - 1; ++x)
+            ASSERT_EQ(o.Pixel(x, 50), testing_support::kWhite) << "column " << x;
+    }
+}
+
 TEST(MappedDraw, AnUprightUntexturedQuadFillsTheSamePixelsAsTheTriangles) {
     struct Case {
         const char* what;
