@@ -177,6 +177,7 @@ bool Renderer::DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
 }
 
 bool Renderer::CopyUpright(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    if (clippedOut_ || c.a <= 0) return true;
     const std::optional<SDL_FRect> to = UprightWhole(pos, uv);
     if (!to) return false;
     Clear();
