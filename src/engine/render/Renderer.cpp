@@ -357,6 +357,14 @@ size_t Renderer::FittedCopies() const {
     return fits_->Copies();
 }
 
+void Renderer::CollectArt(bool on) {
+    sprites_->Collect(on);
+}
+
+bool Renderer::RasteriseCollectedArt() {
+    return sprites_->RasteriseCollected(frame_);
+}
+
 SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, Vec2 drawnPx) {
     if (!sprite.Source()) return nullptr;
     return sprites_->Get(sprite.Source(), drawnPx, frame_);

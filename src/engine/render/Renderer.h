@@ -66,8 +66,14 @@ public:
     void PopClip();
     bool ClippedOut() const { return clippedOut_; }
 
-    // The texture to draw a sprite at about drawnPx pixels; null when it can't be drawn.
+    // The texture to draw a sprite at about drawnPx pixels; null when it can't be drawn, and while
+    // collecting art (below) when it isn't rasterised at that size yet.
     SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 drawnPx);
+    // Collecting, the SVG art a picture asks for and lacks is noted, not rasterised one piece after
+    // another; RasteriseCollectedArt makes it all on several threads and says whether the picture, which
+    // went without it, is to be painted again.
+    void CollectArt(bool on);
+    bool RasteriseCollectedArt();
     // The texture of a render texture, uploaded again when it changed.
     SDL_Texture* Texture(const std::shared_ptr<RenderTexture>& tex);
     FontCache& Fonts() { return *fonts_; }

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,31 @@ int SpriteCache::Bucket(float px) {
     return kMaxBucket;
 }
 
+namespace {
+
+// The SVG rasterised so that its longer side is `bucket` pixels; reads nothing but its arguments, so it
+// may run on any thread. Null with the reason in `err`.
+SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, Vec2 size, int bucket, std::string& err) {
+    if (size.x <= 0 || size.y <= 0) {
+        err = "no size";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        err = SDL_GetError();
+        return nullptr;
+    }
+    const float k = static_cast<float>(bucket) / std::max(size.x, size.y);
+    const int w = std::max(1, static_cast<int>(std::lround(size.x * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y * k)));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) err = IMG_GetError();
+    return s;
+}
+
+}  // namespace
+
 SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
     if (src.GetKind() == SpriteSource::Kind::Pixels) {
         const Vec2 s = src.PixelSize();
@@ -50,26 +77,34 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
     }
     const auto* bytes = src.Bytes();
     if (!bytes) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) return nullptr;
     SDL_Surface* s = nullptr;
+    std::string err;
     if (src.GetKind() == SpriteSource::Kind::Svg) {
-        const Vec2 size = src.PixelSize();
-        if (size.x <= 0 || size.y <= 0) {
-            SDL_RWclose(rw);
-            return nullptr;
-        }
-        const float k = static_cast<float>(bucket) / std::max(size.x, size.y);
-        const int w = std::max(1, static_cast<int>(std::lround(size.x * k)));
-        const int h = std::max(1, static_cast<int>(std::lround(size.y * k)));
-        s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-    } else {
+        s = RasteriseSvg(*bytes, src.PixelSize(), bucket, err);
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
         s = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
+        if (!s) err = IMG_GetError();
     }
-    if (!s) src.MarkBroken("can't decode " + src.File() + ": " + IMG_GetError());
+    if (!s) src.MarkBroken("can't decode " + src.File() + ": " + err);
     return s;
+}
+
+SDL_Texture* SpriteCache::Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key,
+                                 SDL_Surface* s, int64_t frame) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, s);
+    const int64_t bytes = int64_t{s->w} * s->h * 4;
+    SDL_FreeSurface(s);
+    if (!tex) {
+        src->MarkBroken(std::string("can't make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (fits_) fits_->Track(tex);
+    entries_.emplace(key, Entry{src, tex, frame, bytes});
+    bytes_ += bytes;
+    return tex;
 }
 
 SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Vec2 drawnPx, int64_t frame) {
@@ -88,27 +123,64 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
         entries_.erase(it);
         it = entries_.end();
     }
-    if (it == entries_.end()) {
-        SDL_Surface* s = Decode(*src, bucket);
-        if (!s) {
-            src->MarkBroken("can't read the picture");
-            return nullptr;
-        }
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, s);
-        const int64_t bytes = int64_t{s->w} * s->h * 4;
-        SDL_FreeSurface(s);
-        if (!tex) {
-            src->MarkBroken(std::string("can't make a texture: ") + SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        if (fits_) fits_->Track(tex);
-        it = entries_.emplace(key, Entry{src, tex, frame, bytes}).first;
-        bytes_ += bytes;
+    if (it != entries_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.tex;
     }
-    it->second.lastUsed = frame;
-    return it->second.tex;
+    if (collecting_ && src->GetKind() == SpriteSource::Kind::Svg) {
+        if (src->Bytes() &&
+            std::none_of(noted_.begin(), noted_.end(), [&](const Noted& n) { return n.key == key; }))
+            noted_.push_back({src, key});
+        return nullptr;
+    }
+    SDL_Surface* s = Decode(*src, bucket);
+    if (!s) {
+        src->MarkBroken("can't read the picture");
+        return nullptr;
+    }
+    return Insert(src, key, s, frame);
+}
+
+bool SpriteCache::RasteriseCollected(int64_t frame) {
+    if (noted_.empty()) return false;
+    const std::vector<Noted> jobs = std::move(noted_);
+    noted_.clear();
+    // Everything a worker reads is fetched here first: the sources read their files lazily.
+    struct Job {
+        const std::vector<uint8_t>* bytes;
+        Vec2 size;
+        int bucket;
+        SDL_Surface* made = nullptr;
+        std::string err;
+    };
+    std::vector<Job> work;
+    for (const Noted& n : jobs) work.push_back({n.src->Bytes(), n.src->PixelSize(), n.key.bucket, nullptr, {}});
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < work.size();)
+            if (work[i].bytes)
+                work[i].made = RasteriseSvg(*work[i].bytes, work[i].size, work[i].bucket, work[i].err);
+    };
+    const size_t helpers =
+        std::min<size_t>(work.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    {
+        std::vector<std::jthread> threads;
+        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+        run();
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Noted& n = jobs[i];
+        if (!work[i].made) {
+            n.src->MarkBroken("can't decode " + n.src->File() + ": " + work[i].err);
+            continue;
+        }
+        if (entries_.count(n.key)) {
+            SDL_FreeSurface(work[i].made);
+            continue;
+        }
+        Insert(n.src, n.key, work[i].made, frame);
+    }
+    return true;
 }
 
 void SpriteCache::Evict(int64_t frame) {

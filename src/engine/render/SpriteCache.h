@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -32,8 +33,14 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // Null when the source can't be drawn (it logs why once).
+    // Null when the source can't be drawn (it logs why once), or while collecting (below) when the SVG
+    // is not rasterised at that size yet.
     SDL_Texture* Get(const std::shared_ptr<const SpriteSource>& src, Vec2 drawnPx, int64_t frame);
+    // While collecting, SVG art not rasterised yet is noted instead of made; RasteriseCollected then makes
+    // all of it at once on several threads. A scene's first picture asks for dozens of pictures.
+    void Collect(bool on) { collecting_ = on; }
+    // True if it made anything: the picture that was missing it is to be painted again.
+    bool RasteriseCollected(int64_t frame);
     // Frees the textures of sources that are gone, and of those last used before `frame` the oldest, as
     // far as they hold more than the bytes kept.
     void Evict(int64_t frame);
@@ -62,7 +69,13 @@ private:
         int64_t lastUsed = 0;
         int64_t bytes = 0;
     };
+    struct Noted {
+        std::shared_ptr<const SpriteSource> src;
+        Key key;
+    };
     SDL_Surface* Decode(const SpriteSource& src, int bucket);
+    SDL_Texture* Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key, SDL_Surface* s,
+                        int64_t frame);
 
     void Destroy(Entry& e);
 
@@ -71,6 +84,8 @@ private:
     int64_t keepBytes_;
     int64_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    bool collecting_ = false;
+    std::vector<Noted> noted_;
 };
 
 }  // namespace engine

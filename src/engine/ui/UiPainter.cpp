@@ -43,13 +43,24 @@ void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
     if (const auto p = PlaceUi(*root, screen)) PaintNode(r, p->canvasFrame, *root, p->frame);
 }
 
-void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
+namespace {
+void PaintOnce(Renderer& r, Scene& scene, const PaintOptions& options) {
     r.BeginFrame(true);
     DrawWorld(r, scene, options.debugColliders);
     const Vec2 screen = r.OutputSize();
     for (Canvas* c : CanvasLayers(scene))
         if (!c->InWorldPass()) PaintCanvas(r, *c, screen);
     r.EndFrame();
+}
+}  // namespace
+
+void PaintScene(Renderer& r, Scene& scene, const PaintOptions& options) {
+    // A scene's first picture needs all of its art rasterised: noted in one pass, made on every core at
+    // once, then painted whole. Later frames lack nothing and are painted once.
+    r.CollectArt(true);
+    PaintOnce(r, scene, options);
+    r.CollectArt(false);
+    if (r.RasteriseCollectedArt()) PaintOnce(r, scene, options);
 }
 
 }  // namespace engine
