@@ -27,19 +27,8 @@ using engine::Vec2;
 
 constexpr int kW = 120, kH = 90;
 
-// Stripes of colour, a see-through border, a half-transparent band: everything blending can get wrong.
 Sprite Pattern(int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = static_cast<uint8_t>(x * 255 / w);
-            p[1] = static_cast<uint8_t>(y * 255 / h);
-            p[2] = static_cast<uint8_t>((x / 4 + y / 4) % 2 ? 200 : 40);
-            const bool border = x < 6 || y < 6 || x >= w - 6 || y >= h - 6;
-            p[3] = border ? 0 : (y > h / 2 && y < h / 2 + 8 ? 100 : 255);
-        }
-    return Sprite::FromPixels(w, h, std::move(px));
+    return Sprite::FromPixels(w, h, testing_support::TestPattern(w, h));
 }
 
 std::vector<Rgba8> Picture(Offscreen& o) {

@@ -29,21 +29,6 @@ using engine::Vec2;
 constexpr int kW = 160, kH = 120;
 const Color kBackdrop{0.3f, 0.5f, 0.7f, 1};
 
-// Gradients, a checker, a clear border and a see-through band: a wrong texel or blend shows.
-std::vector<uint8_t> PatternPixels(int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = static_cast<uint8_t>(x * 255 / w);
-            p[1] = static_cast<uint8_t>(y * 255 / h);
-            p[2] = static_cast<uint8_t>((x / 8 + y / 8) % 2 ? 220 : 30);
-            const bool border = x < 4 || y < 4 || x >= w - 4 || y >= h - 4;
-            p[3] = border ? 0 : (y > h / 2 && y < h / 2 + 6 ? 110 : 255);
-        }
-    return px;
-}
-
 // The quad of a w x h picture centred at `mid`, turned by `deg`, mirrored across if asked.
 struct Placed {
     Vec2 pos[4];
@@ -103,7 +88,7 @@ TEST(MappedDraw, TurnedMirroredAndTintedSpritesShowTheTexelUnderEachPixel) {
         {"under a clip", {80, 60}, 30, false, {1, 1, 1, 1}, true},
     };
     constexpr int kTw = 64, kTh = 48;  // drawn at its own size, so the texture holds these very texels
-    const std::vector<uint8_t> texels = PatternPixels(kTw, kTh);
+    const std::vector<uint8_t> texels = testing_support::TestPattern(kTw, kTh);
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const SDL_Rect clip{30, 20, 70, 60};
     for (const Case& c : cases) {

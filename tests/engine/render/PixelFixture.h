@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,22 @@ inline bool Near(engine::Rgba8 a, engine::Rgba8 b) {
 
 constexpr engine::Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
     kMagenta{255, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kGrey{128, 128, 128, 255};
+
+// RGBA rows of gradients, a checker, a clear border and a see-through band: whatever scaling, sampling or
+// blending can get wrong shows in it.
+inline std::vector<uint8_t> TestPattern(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 255 / w);
+            p[1] = static_cast<uint8_t>(y * 255 / h);
+            p[2] = static_cast<uint8_t>((x / 4 + y / 4) % 2 ? 200 : 40);
+            const bool border = x < 6 || y < 6 || x >= w - 6 || y >= h - 6;
+            p[3] = border ? 0 : (y > h / 2 && y < h / 2 + 8 ? 100 : 255);
+        }
+    return px;
+}
 
 // Paints the active scene with the software renderer on a picture of the engine's screen size.
 class PixelTest : public EngineTest {
