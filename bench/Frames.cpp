@@ -18,12 +18,15 @@ constexpr int kWidth = 540, kHeight = 960;
 
 void FrameCost(benchmark::State& state, const std::string& scene) {
     GameRig rig(GameRig::Setup{Config().assets, "", StandardVoice(60)});
-    engine::Offscreen target(kWidth, kHeight);
+    // In the format of a desktop window's surface, which the software renderer draws into.
+    engine::Offscreen target(kWidth, kHeight, SDL_PIXELFORMAT_RGB888);
     if (!target) {
         state.SkipWithError(target.Error().c_str());
         return;
     }
-    engine::Renderer renderer(target.Sdl());
+    engine::RendererOptions options;
+    options.targetFormat = target.Format();
+    engine::Renderer renderer(target.Sdl(), options);
     if (!rig.Load(scene)) {
         state.SkipWithError(("can't load " + scene).c_str());
         return;

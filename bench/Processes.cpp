@@ -114,9 +114,11 @@ int ColdStartChild(const std::vector<std::string>& args) {
 // minute each with the standard voice, the rest for five seconds; every frame drawn at 540x960.
 int LoopChild() {
     GameRig rig(GameRig::Setup{Config().assets, "", StandardVoice(65)});
-    engine::Offscreen target(540, 960);
+    engine::Offscreen target(540, 960, SDL_PIXELFORMAT_RGB888);
     if (!target) return 1;
-    engine::Renderer renderer(target.Sdl());
+    engine::RendererOptions options;
+    options.targetFormat = target.Format();
+    engine::Renderer renderer(target.Sdl(), options);
     std::vector<std::string> order{"Game"};
     for (const auto& s : SceneNames(Config().assets)) order.push_back(s);
     for (const auto& scene : order) {

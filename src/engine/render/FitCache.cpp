@@ -61,7 +61,7 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
     c.lastFrame = frame;
     if (!c.tried && c.streak >= kSteadyFrames) {
         c.tried = true;
-        c.fit = TextureFit::Make(sdl_, tex, w, h, tint);
+        c.fit = TextureFit::Make(sdl_, tex, w, h, tint, format_);
     }
     return c.fit.tex ? &c.fit : nullptr;
 }
@@ -78,6 +78,15 @@ const Texels* FitCache::Pixels(SDL_Texture* tex, int64_t frame) {
             TextureFit::Read(sdl_, tex, w, h, {255, 255, 255, 255}, e.texels.px)) {
             e.texels.w = w;
             e.texels.h = h;
+            // In the copies' format, so that a mapped picture is copied as it is too.
+            if (format_ != SDL_PIXELFORMAT_RGBA32) {
+                std::vector<uint32_t> converted(e.texels.px.size());
+                if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, e.texels.px.data(), w * 4, format_,
+                                      converted.data(), w * 4) == 0) {
+                    e.texels.px.swap(converted);
+                    e.texels.format = format_;
+                }
+            }
         }
     }
     return e.texels.w > 0 ? &e.texels : nullptr;

@@ -25,7 +25,9 @@ public:
     static constexpr int64_t kMaxPixels = 2048 * 2048;
     static constexpr size_t kMaxCopiesPerTexture = 8;
 
-    explicit FitCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+    // `target`: the pixel format of the picture drawn into; copies are made to match it.
+    explicit FitCache(SDL_Renderer* sdl, uint32_t target = SDL_PIXELFORMAT_RGBA32)
+        : sdl_(sdl), format_(TextureFit::CopyFormat(target)) {}
     ~FitCache();
     FitCache(const FitCache&) = delete;
     FitCache& operator=(const FitCache&) = delete;
@@ -61,6 +63,7 @@ private:
     static void Free(Copy& c);
 
     SDL_Renderer* sdl_;
+    uint32_t format_;
     std::unordered_map<const SDL_Texture*, Entry> byTexture_;
 };
 

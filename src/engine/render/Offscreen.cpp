@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace engine {
 
-Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+Offscreen::Offscreen(int width, int height, uint32_t format)
+    : width_(width), height_(height), format_(format) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (!surface_) {
         error_ = std::string("can't make a ") + std::to_string(width) + "x" + std::to_string(height) +
                  " picture: " + SDL_GetError();
@@ -28,7 +30,11 @@ Rgba8 Offscreen::Pixel(int x, int y) {
     if (!sdl_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     SDL_RenderFlush(sdl_);
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 v = 0;
+    std::memcpy(&v, p, sizeof v);
+    Rgba8 c;
+    SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 bool Offscreen::SavePng(const std::string& path, std::string& err) {

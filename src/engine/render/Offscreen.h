@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
 #include <cstdint>
 #include <string>
 
@@ -13,11 +15,12 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
-// A software renderer drawing into an RGBA picture in memory: screenshots without a window, and tests.
-// Needs no video driver.
+// A software renderer drawing into a picture in memory: screenshots without a window, and tests. Needs no
+// video driver. RGBA by default; a window's own format (SDL_PIXELFORMAT_RGB888 on most desktops) to
+// measure what drawing into a window costs.
 class Offscreen {
 public:
-    Offscreen(int width, int height);
+    Offscreen(int width, int height, uint32_t format = SDL_PIXELFORMAT_RGBA32);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
@@ -27,6 +30,7 @@ public:
     SDL_Renderer* Sdl() const { return sdl_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    uint32_t Format() const { return format_; }
 
     // Reads what has been drawn so far; outside the picture: transparent black.
     Rgba8 Pixel(int x, int y);
@@ -36,6 +40,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     int width_, height_;
+    uint32_t format_;
     std::string error_;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/render/QuadMap.h"
 
+#include <SDL_endian.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +20,25 @@ bool Near(Vec2 a, Vec2 b, float eps) {
 inline uint32_t Mul(uint32_t a, uint32_t b) {
     const uint32_t t = a * b + 128;
     return (t + (t >> 8)) >> 8;
+}
+
+// The tint as multipliers of the bytes of a pixel in `format`, in memory order.
+std::array<uint32_t, 4> ByteTint(uint32_t format, SDL_Color tint) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    std::array<uint32_t, 4> out{255, 255, 255, 255};
+    if (!SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) || bpp != 32) return out;
+    auto at = [](Uint32 mask) {
+        int shift = 0;
+        while (mask && !(mask & 1u)) mask >>= 1, ++shift;
+        const int byte = shift / 8;
+        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte;
+    };
+    out[at(r)] = tint.r;
+    out[at(g)] = tint.g;
+    out[at(b)] = tint.b;
+    if (a) out[at(a)] = tint.a;
+    return out;
 }
 
 }  // namespace
@@ -54,6 +76,7 @@ void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_C
     const float W = static_cast<float>(src.w), H = static_cast<float>(src.h);
     const Vec2 u0 = uv[0], ua = uv[1] - uv[0], ud = uv[3] - uv[0];
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const std::array<uint32_t, 4> bytes = ByteTint(src.format, tint);
     for (int row = 0; row < region.h; ++row) {
         const float py = static_cast<float>(region.y + row) + 0.5f - pos[0].y;
         const float px = static_cast<float>(region.x) + 0.5f - pos[0].x;
@@ -67,10 +90,7 @@ void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_C
             uint32_t texel = src.px[static_cast<size_t>(iy) * src.w + ix];
             if (!white) {
                 uint8_t* c = reinterpret_cast<uint8_t*>(&texel);
-                c[0] = static_cast<uint8_t>(Mul(c[0], tint.r));
-                c[1] = static_cast<uint8_t>(Mul(c[1], tint.g));
-                c[2] = static_cast<uint8_t>(Mul(c[2], tint.b));
-                c[3] = static_cast<uint8_t>(Mul(c[3], tint.a));
+                for (int k = 0; k < 4; ++k) c[k] = static_cast<uint8_t>(Mul(c[k], bytes[k]));
             }
             o[col] = texel;
         }

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// A texture's pixels read back once: RGBA32, rows top to bottom.
+// A texture's pixels read back once, rows top to bottom, in a 32-bit format with alpha.
 struct Texels {
     int w = 0, h = 0;
     std::vector<uint32_t> px;
+    uint32_t format = SDL_PIXELFORMAT_RGBA32;
 };
 
 // Whether a quad (corners in order) is a parallelogram on screen and in the texture: a sprite moved,
@@ -24,7 +25,8 @@ bool IsParallelogram(const Vec2 (&pos)[4], const Vec2 (&uv)[4]);
 SDL_Rect QuadBounds(const Vec2 (&pos)[4], const SDL_Rect& bounds);
 
 // The picture of a parallelogram quad over `region` (region.w x region.h pixels into `out`, rows top to
-// bottom): each pixel whose centre lies inside takes the nearest texel, tinted; the others are clear. The
+// bottom, in the texels' format): each pixel whose centre lies inside takes the nearest texel, tinted;
+// the others are clear. The
 // texel is found by stepping along the row, not by solving for each pixel, so a turned sprite costs a few
 // additions a pixel instead of the triangle filler's divisions.
 void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_Color tint,

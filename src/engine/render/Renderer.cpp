@@ -46,11 +46,17 @@ std::optional<SDL_FRect> UprightWhole(const Vec2 (&pos)[4], const Vec2 (&uv)[4])
     return SDL_FRect{pos[0].x, pos[0].y, pos[1].x - pos[0].x, pos[3].y - pos[0].y};
 }
 
+uint32_t TargetFormat(SDL_Renderer* sdl, uint32_t given) {
+    if (given != 0) return given;
+    if (SDL_Window* w = sdl ? SDL_RenderGetWindow(sdl) : nullptr) return SDL_GetWindowPixelFormat(w);
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     : sdl_(sdl),
-      fits_(std::make_unique<FitCache>(sdl)),
+      fits_(std::make_unique<FitCache>(sdl, TargetFormat(sdl, options.targetFormat))),
       sprites_(std::make_unique<SpriteCache>(sdl)),
       fonts_(std::make_unique<FontCache>(sdl, options.fontFile, options.systemFonts)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -155,11 +161,12 @@ bool Renderer::DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
     if (!SDL_RectEmpty(&clip)) SDL_IntersectRect(&seen, &clip, &seen);
     const SDL_Rect region = QuadBounds(pos, seen);
     if (SDL_RectEmpty(&region)) return true;
-    if (mapW_ < region.w || mapH_ < region.h) {
+    if (mapW_ < region.w || mapH_ < region.h || mapFormat_ != texels->format) {
         if (mapTex_) SDL_DestroyTexture(mapTex_);
         mapW_ = std::max(mapW_, region.w);
         mapH_ = std::max(mapH_, region.h);
-        mapTex_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mapW_, mapH_);
+        mapFormat_ = texels->format;
+        mapTex_ = SDL_CreateTexture(sdl_, mapFormat_, SDL_TEXTUREACCESS_STREAMING, mapW_, mapH_);
         if (!mapTex_) {
             mapW_ = mapH_ = 0;
             return false;

@@ -29,6 +29,9 @@ struct Vertex {
 struct RendererOptions {
     std::string fontFile;     // --font; empty: look for a system CJK font
     bool systemFonts = true;  // false: only fontFile (tests of the no-font path)
+    // The pixel format drawn into, for a software renderer over a surface (Offscreen::Format); a window's
+    // is asked of the window. Copies made in it are copied straight, not converted pixel by pixel.
+    uint32_t targetFormat = 0;
 };
 
 // Draws on an SDL renderer (a window's, or a software one over a surface): filled and textured
@@ -115,6 +118,7 @@ private:
     std::vector<uint32_t> mapPx_;
     SDL_Texture* mapTex_ = nullptr;
     int mapW_ = 0, mapH_ = 0;
+    uint32_t mapFormat_ = 0;
     bool dotTried_ = false;
 };
 

@@ -154,7 +154,8 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         std::string err;
     };
     std::vector<Job> work;
-    for (const Noted& n : jobs) work.push_back({n.src->Bytes(), n.src->PixelSize(), n.key.bucket, nullptr, {}});
+    for (const Noted& n : jobs)
+        work.push_back({n.src->Bytes(), n.src->PixelSize(), n.key.bucket, nullptr, {}});
     std::atomic<size_t> next{0};
     auto run = [&] {
         for (size_t i; (i = next.fetch_add(1)) < work.size();)

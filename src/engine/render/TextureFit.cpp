@@ -69,18 +69,43 @@ bool TextureFit::Read(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Col
     return ok;
 }
 
-TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint) {
+uint32_t TextureFit::CopyFormat(uint32_t target) {
+    switch (target) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_RGBA8888:
+        case SDL_PIXELFORMAT_BGRA8888:
+            return target;
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_RGBA32;
+    }
+}
+
+TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
+                            uint32_t format) {
     TextureFit fit;
     std::vector<uint32_t> px;
     if (!Read(sdl, src, w, h, tint, px)) return fit;
-    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return fit;
+    Split(px, w, h, fit.parts, fit.solid);
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        std::vector<uint32_t> converted(px.size());
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, converted.data(),
+                              w * 4) == 0)
+            px.swap(converted);
+        else
+            format = SDL_PIXELFORMAT_RGBA32;  // drawn converted, as it was read
+    }
+    SDL_Texture* t = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return {};
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     fit.tex = t;
     fit.w = w;
     fit.h = h;
-    Split(px, w, h, fit.parts, fit.solid);
     return fit;
 }
 

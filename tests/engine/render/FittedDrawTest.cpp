@@ -75,14 +75,24 @@ TEST(FittedDraw, ASteadySpriteLooksAsItsScaledDrawDid) {
         {{-20.5f, 50.2f, 41.0f, 30.5f}, {1, 0.5f, 0.2f, 1}, false},  // partly off the picture, tinted
         {{70.0f, -9.0f, 64.0f, 48.0f}, {1, 1, 1, 0.4f}, false},      // one to one, faded, cut by the edge
     };
-    Offscreen o(kW, kH);
-    Renderer r(o.Sdl());
-    Frame(r, s, draws);  // the first frames draw the texture itself
-    const auto plain = Picture(o);
-    ASSERT_EQ(r.FittedCopies(), 0u);
-    for (int i = 0; i < engine::FitCache::kSteadyFrames + 1; ++i) Frame(r, s, draws);
-    EXPECT_EQ(r.FittedCopies(), draws.size()) << "every steady draw has its copy";
-    EXPECT_LE(MaxDifference(plain, Picture(o)), 2) << "fitted copies change the picture by rounding at most";
+    // Into an RGBA picture, and into the formats of windows, which the copies are made in.
+    for (const uint32_t format :
+         {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}, Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Offscreen o(kW, kH, format);
+        engine::RendererOptions opts;
+        opts.targetFormat = format;
+        Renderer r(o.Sdl(), opts);
+        Frame(r, s, draws);  // the first frames draw the texture itself
+        const auto plain = Picture(o);
+        ASSERT_EQ(r.FittedCopies(), 0u);
+        for (int i = 0; i < engine::FitCache::kSteadyFrames + 1; ++i) Frame(r, s, draws);
+        EXPECT_EQ(r.FittedCopies(), draws.size()) << "every steady draw has its copy";
+        // SDL blends into a window's format with its quick blender, which divides by 256: one more step.
+        const int rounding = format == SDL_PIXELFORMAT_RGBA32 ? 2 : 3;
+        EXPECT_LE(MaxDifference(plain, Picture(o)), rounding)
+            << "fitted copies change the picture by rounding at most";
+    }
 }
 
 TEST(FittedDraw, AClipOnlyHidesPartOfAFittedSprite) {

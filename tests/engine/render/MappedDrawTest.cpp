@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/render/FitCache.h"
@@ -91,57 +92,62 @@ TEST(MappedDraw, TurnedMirroredAndTintedSpritesShowTheTexelUnderEachPixel) {
     const std::vector<uint8_t> texels = testing_support::TestPattern(kTw, kTh);
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const SDL_Rect clip{30, 20, 70, 60};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Sprite s = Sprite::FromPixels(kTw, kTh, texels);
-        Offscreen o(kW, kH);
-        Renderer r(o.Sdl());
-        const Placed q = Turned(c.mid, kTw, kTh, c.deg, c.mirrored);
-        for (int frame = 0; frame < engine::FitCache::kSteadyFrames + 2; ++frame) {
-            r.BeginFrame();
-            r.FillRect({0, 0, kW, kH}, kBackdrop);
-            if (c.clipped) r.PushClip({30, 20, 70, 60});
-            r.Quad(r.SpriteTexture(s, {kTw, kTh}), q.pos, uv, c.tint);
-            if (c.clipped) r.PopClip();
-            r.EndFrame();
-        }
-        const Vec2 a = q.pos[1] - q.pos[0], d = q.pos[3] - q.pos[0];
-        const double det = static_cast<double>(a.x) * d.y - static_cast<double>(a.y) * d.x;
-        int inside = 0, wrong = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const double px = x + 0.5 - q.pos[0].x, py = y + 0.5 - q.pos[0].y;
-                const double sx = (px * d.y - py * d.x) / det, ty = (a.x * py - a.y * px) / det;
-                const double edge = 1.5 / kTh;  // a pixel and a half from the outline, in either direction
-                const bool in = sx > edge && sx < 1 - edge && ty > edge && ty < 1 - edge;
-                const bool out = sx < -edge || sx > 1 + edge || ty < -edge || ty > 1 + edge;
-                const bool clippedOff =
-                    c.clipped && !(x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h);
-                const Rgba8 got = o.Pixel(x, y);
-                if (out || clippedOff) {
-                    ASSERT_EQ(got, (Rgba8{77, 128, 179, 255})) << x << "," << y;
-                    continue;
-                }
-                if (!in) continue;
-                ++inside;
-                bool match = false;
-                const int tx = static_cast<int>(sx * kTw), tyi = static_cast<int>(ty * kTh);
-                for (int j = std::max(0, tyi - 1); j <= std::min(kTh - 1, tyi + 1) && !match; ++j)
-                    for (int i = std::max(0, tx - 1); i <= std::min(kTw - 1, tx + 1) && !match; ++i) {
-                        const uint8_t* t = &texels[(static_cast<size_t>(j) * kTw + i) * 4];
-                        const float al = t[3] / 255.0f * c.tint.a;
-                        auto ch = [&](int k, float tint, float under) {
-                            return std::lround((t[k] * tint) * al + under * 255 * (1 - al));
-                        };
-                        match = std::abs(ch(0, c.tint.r, kBackdrop.r) - got.r) <= 3 &&
-                                std::abs(ch(1, c.tint.g, kBackdrop.g) - got.g) <= 3 &&
-                                std::abs(ch(2, c.tint.b, kBackdrop.b) - got.b) <= 3;
-                    }
-                wrong += !match;
+    // Into an RGBA picture and a window's XRGB one, where the texels are kept in the window's order.
+    for (const uint32_t format : {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " into " + SDL_GetPixelFormatName(format));
+            const Sprite s = Sprite::FromPixels(kTw, kTh, texels);
+            Offscreen o(kW, kH, format);
+            engine::RendererOptions opts;
+            opts.targetFormat = format;
+            Renderer r(o.Sdl(), opts);
+            const Placed q = Turned(c.mid, kTw, kTh, c.deg, c.mirrored);
+            for (int frame = 0; frame < engine::FitCache::kSteadyFrames + 2; ++frame) {
+                r.BeginFrame();
+                r.FillRect({0, 0, kW, kH}, kBackdrop);
+                if (c.clipped) r.PushClip({30, 20, 70, 60});
+                r.Quad(r.SpriteTexture(s, {kTw, kTh}), q.pos, uv, c.tint);
+                if (c.clipped) r.PopClip();
+                r.EndFrame();
             }
-        EXPECT_GT(inside, 200);
-        EXPECT_EQ(wrong, 0) << "of " << inside << " pixels inside";
-    }
+            const Vec2 a = q.pos[1] - q.pos[0], d = q.pos[3] - q.pos[0];
+            const double det = static_cast<double>(a.x) * d.y - static_cast<double>(a.y) * d.x;
+            int inside = 0, wrong = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const double px = x + 0.5 - q.pos[0].x, py = y + 0.5 - q.pos[0].y;
+                    const double sx = (px * d.y - py * d.x) / det, ty = (a.x * py - a.y * px) / det;
+                    const double edge =
+                        1.5 / kTh;  // a pixel and a half from the outline, in either direction
+                    const bool in = sx > edge && sx < 1 - edge && ty > edge && ty < 1 - edge;
+                    const bool out = sx < -edge || sx > 1 + edge || ty < -edge || ty > 1 + edge;
+                    const bool clippedOff = c.clipped && !(x >= clip.x && x < clip.x + clip.w &&
+                                                           y >= clip.y && y < clip.y + clip.h);
+                    const Rgba8 got = o.Pixel(x, y);
+                    if (out || clippedOff) {
+                        ASSERT_EQ(got, (Rgba8{77, 128, 179, 255})) << x << "," << y;
+                        continue;
+                    }
+                    if (!in) continue;
+                    ++inside;
+                    bool match = false;
+                    const int tx = static_cast<int>(sx * kTw), tyi = static_cast<int>(ty * kTh);
+                    for (int j = std::max(0, tyi - 1); j <= std::min(kTh - 1, tyi + 1) && !match; ++j)
+                        for (int i = std::max(0, tx - 1); i <= std::min(kTw - 1, tx + 1) && !match; ++i) {
+                            const uint8_t* t = &texels[(static_cast<size_t>(j) * kTw + i) * 4];
+                            const float al = t[3] / 255.0f * c.tint.a;
+                            auto ch = [&](int k, float tint, float under) {
+                                return std::lround((t[k] * tint) * al + under * 255 * (1 - al));
+                            };
+                            match = std::abs(ch(0, c.tint.r, kBackdrop.r) - got.r) <= 3 &&
+                                    std::abs(ch(1, c.tint.g, kBackdrop.g) - got.g) <= 3 &&
+                                    std::abs(ch(2, c.tint.b, kBackdrop.b) - got.b) <= 3;
+                        }
+                    wrong += !match;
+                }
+            EXPECT_GT(inside, 200);
+            EXPECT_EQ(wrong, 0) << "of " << inside << " pixels inside";
+        }
 }
 
 // Tiles side by side meet at any fraction of a pixel as the camera moves: no column of the backdrop may
