@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,7 +49,18 @@ bool Offscreen::SavePng(const std::string& path, std::string& err) {
 }
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& err) {
-    const std::string tmp = path + ".tmp";
+    // Named as every other write's temporary file, so one left by a killed run is cleared at the next start.
+    std::string tmp = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        err = "can't write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // A picture to look at and share, not private data: the permissions a plain new file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
     if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
         err = "can't write " + path + ": " + IMG_GetError();
         std::remove(tmp.c_str());
