@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -77,6 +78,39 @@ void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_C
     const Vec2 u0 = uv[0], ua = uv[1] - uv[0], ud = uv[3] - uv[0];
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const std::array<uint32_t, 4> bytes = ByteTint(src.format, tint);
+    auto tinted = [&](uint32_t texel) {
+        if (!white) {
+            uint8_t* c = reinterpret_cast<uint8_t*>(&texel);
+            for (int k = 0; k < 4; ++k) c[k] = static_cast<uint8_t>(Mul(c[k], bytes[k]));
+        }
+        return texel;
+    };
+    if (a.y == 0 && d.x == 0 && ua.y == 0 && ud.x == 0) {
+        // Upright on the screen and in the texture (a tile, maybe mirrored): the texel column depends on the
+        // pixel's column only, its row on the row. A pixel is inside when its centre is between the
+        // edges, compared as they stand, so tiles that share an edge share it exactly.
+        const float left = std::min(pos[0].x, pos[1].x), right = std::max(pos[0].x, pos[1].x);
+        const float top = std::min(pos[0].y, pos[3].y), bottom = std::max(pos[0].y, pos[3].y);
+        std::vector<int> column(static_cast<size_t>(region.w), -1);
+        for (int col = 0; col < region.w; ++col) {
+            const float c = static_cast<float>(region.x + col) + 0.5f;
+            if (c < left || c >= right) continue;
+            const float u = u0.x + (c - pos[0].x) / a.x * ua.x;
+            column[static_cast<size_t>(col)] = std::clamp(static_cast<int>(u * W), 0, src.w - 1);
+        }
+        for (int row = 0; row < region.h; ++row) {
+            const float c = static_cast<float>(region.y + row) + 0.5f;
+            if (c < top || c >= bottom) continue;
+            const float v = u0.y + (c - pos[0].y) / d.y * ud.y;
+            const uint32_t* texels =
+                src.px.data() +
+                static_cast<size_t>(std::clamp(static_cast<int>(v * H), 0, src.h - 1)) * src.w;
+            uint32_t* o = out + static_cast<size_t>(row) * region.w;
+            for (int col = 0; col < region.w; ++col)
+                if (const int ix = column[static_cast<size_t>(col)]; ix >= 0) o[col] = tinted(texels[ix]);
+        }
+        return;
+    }
     for (int row = 0; row < region.h; ++row) {
         const float py = static_cast<float>(region.y + row) + 0.5f - pos[0].y;
         const float px = static_cast<float>(region.x) + 0.5f - pos[0].x;
@@ -87,12 +121,7 @@ void MapQuad(const Texels& src, const Vec2 (&pos)[4], const Vec2 (&uv)[4], SDL_C
             const float u = u0.x + s * ua.x + t * ud.x, v = u0.y + s * ua.y + t * ud.y;
             const int ix = std::clamp(static_cast<int>(u * W), 0, src.w - 1);
             const int iy = std::clamp(static_cast<int>(v * H), 0, src.h - 1);
-            uint32_t texel = src.px[static_cast<size_t>(iy) * src.w + ix];
-            if (!white) {
-                uint8_t* c = reinterpret_cast<uint8_t*>(&texel);
-                for (int k = 0; k < 4; ++k) c[k] = static_cast<uint8_t>(Mul(c[k], bytes[k]));
-            }
-            o[col] = texel;
+            o[col] = tinted(src.px[static_cast<size_t>(iy) * src.w + ix]);
         }
     }
 }

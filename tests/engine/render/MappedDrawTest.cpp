@@ -87,6 +87,9 @@ TEST(MappedDraw, TurnedMirroredAndTintedSpritesShowTheTexelUnderEachPixel) {
         {"tinted and faded", {80, 60}, 200, false, {1, 0.6f, 0.3f, 0.5f}, false},
         {"half off the picture", {150, 10}, 45, false, {1, 1, 1, 1}, false},
         {"under a clip", {80, 60}, 30, false, {1, 1, 1, 1}, true},
+        {"upright and mirrored", {80.3f, 60.6f}, 0, true, {1, 1, 1, 1}, false},
+        // (a sprite upright and the right way round is drawn from its fitted copy instead)
+        {"upright, mirrored, tinted, under a clip", {70.5f, 50.2f}, 0, true, {0.5f, 1, 0.8f, 0.7f}, true},
     };
     constexpr int kTw = 64, kTh = 48;  // drawn at its own size, so the texture holds these very texels
     const std::vector<uint8_t> texels = testing_support::TestPattern(kTw, kTh);
