@@ -25,11 +25,7 @@ TEST_F(ParticleDraw, ParticlesAreRoundDropsSortedWithTheSprites) {
     ASSERT_TRUE(Load("RenderplusParticles"));
     for (const char* n : {"drop", "over", "under", "pictures"}) EmitOne(n);
     Paint();
-    struct Case {
-        int x, y;
-        Rgba8 want;
-        const char* why;
-    } cases[] = {
+    ExpectPixels({
         {120, 280, kBlue, "a 40 px drop at its centre"},
         {120, 268, kBlue, "solid well inside its radius"},
         {137, 297, kGrey, "round: the corner of its square is empty"},
@@ -39,9 +35,7 @@ TEST_F(ParticleDraw, ParticlesAreRoundDropsSortedWithTheSprites) {
         {420, 580, kRed, "a sprite of a higher order covers the particle"},
         {105, 565, kRed, "a sprite particle: its top left"},
         {135, 595, kMagenta, "a sprite particle: its bottom right"},
-    };
-    for (const auto& c : cases)
-        EXPECT_PRED2(Near, At(c.x, c.y), c.want) << c.why << " at " << c.x << "," << c.y;
+    });
 }
 
 TEST_F(ParticleDraw, AStreamShowsEveryDropOut) {

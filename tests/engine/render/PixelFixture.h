@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -71,6 +74,16 @@ protected:
         return *shot_;
     }
     engine::Rgba8 At(int x, int y) { return shot_->Pixel(x, y); }
+    // What the picture must show where, and why: one row of a table of points.
+    struct PixelCase {
+        int x, y;
+        engine::Rgba8 want;
+        const char* why;
+    };
+    void ExpectPixels(std::initializer_list<PixelCase> cases) {
+        for (const auto& c : cases)
+            EXPECT_PRED2(Near, At(c.x, c.y), c.want) << c.why << " at " << c.x << "," << c.y;
+    }
     // Pixels in [x0, x1) x [y0, y1) darker than mid grey.
     int DarkIn(int x0, int y0, int x1, int y1) {
         int n = 0;

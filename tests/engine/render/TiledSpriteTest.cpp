@@ -23,11 +23,7 @@ TEST_F(TiledSprite, TilesRepeatAtTheirOwnSizeAndTheLastIsCutShort) {
     SetScreen(540, 960);
     ASSERT_TRUE(Load("RenderplusTiles"));
     Paint();
-    struct Case {
-        int x, y;
-        Rgba8 want;
-        const char* why;
-    } cases[] = {
+    ExpectPixels({
         // row: 2.5 wide from x -1.25, tiles at -1.25, -0.25, 0.75
         {170, 155, kRed, "row: first tile, left half"},
         {220, 155, kBlue, "row: first tile, right half"},
@@ -51,9 +47,7 @@ TEST_F(TiledSprite, TilesRepeatAtTheirOwnSizeAndTheLastIsCutShort) {
         {190, 840, kWhite, "ground: the lowest fill row is cut at the bottom, its top showing"},
         {350, 740, kWhite, "ground: the fill repeats sideways"},
         {440, 680, kRed, "thin ground: lower than one tile, the top of the tile shows"},
-    };
-    for (const auto& c : cases)
-        EXPECT_PRED2(Near, At(c.x, c.y), c.want) << c.why << " at " << c.x << "," << c.y;
+    });
 }
 
 TEST_F(TiledSprite, TilesFollowTheNodesScaleAndTooManyAreStretched) {

@@ -24,11 +24,7 @@ TEST_F(WorldRender, SpritesShowWhereTheyStandInOrder) {
     SetScreen(540, 960);
     ASSERT_TRUE(Load("RenderSprites"));
     Paint();
-    struct Case {
-        int x, y;
-        Rgba8 want;
-        const char* why;
-    } cases[] = {
+    ExpectPixels({
         {120, 280, kRed, "a 100 px sprite at its centre"},
         {74, 234, kRed, "inside its top left corner"},
         {66, 280, kGrey, "left of it: background"},
@@ -42,9 +38,7 @@ TEST_F(WorldRender, SpritesShowWhereTheyStandInOrder) {
         {420, 650, kMagenta, "flipY: the bottom half shows on top"},
         {420, 710, kGreen, "flipY: the top half shows at the bottom"},
         {270, 830, kGrey, "a disabled renderer draws nothing"},
-    };
-    for (const auto& c : cases)
-        EXPECT_PRED2(Near, At(c.x, c.y), c.want) << c.why << " at " << c.x << "," << c.y;
+    });
 }
 
 TEST_F(WorldRender, MovingAndScalingTheNodeMovesTheSprite) {
