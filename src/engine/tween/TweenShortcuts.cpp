@@ -176,6 +176,21 @@ Tween Punch(const NodeRef& node, const char* what, float duration, Vec2 (*get)(N
                                      [=] { return PunchPoints(duration, punch, vibrato, elasticity); });
 }
 
+// One coordinate of a node's position, world or local, as the plain functions NodeValue takes.
+template <bool Local, float Vec3::*Axis>
+float PosAxis(Node& n) {
+    return (Local ? n.LocalPosition() : n.Position()).*Axis;
+}
+template <bool Local, float Vec3::*Axis>
+void SetPosAxis(Node& n, float v) {
+    Vec3 p = Local ? n.LocalPosition() : n.Position();
+    p.*Axis = v;
+    if constexpr (Local)
+        n.SetLocalPosition(p);
+    else
+        n.SetPosition(p);
+}
+
 }  // namespace
 
 Tween Tween::Move(NodeRef node, Vec2 to, float duration) {
@@ -185,23 +200,13 @@ Tween Tween::Move(NodeRef node, Vec2 to, float duration) {
 }
 
 Tween Tween::MoveX(NodeRef node, float to, float duration) {
-    return NodeValue<float>(
-        node, "MoveX", to, duration, [](Node& n) { return n.Position().x; },
-        [](Node& n, float v) {
-            Vec3 p = n.Position();
-            p.x = v;
-            n.SetPosition(p);
-        });
+    return NodeValue<float>(node, "MoveX", to, duration, PosAxis<false, &Vec3::x>,
+                            SetPosAxis<false, &Vec3::x>);
 }
 
 Tween Tween::MoveY(NodeRef node, float to, float duration) {
-    return NodeValue<float>(
-        node, "MoveY", to, duration, [](Node& n) { return n.Position().y; },
-        [](Node& n, float v) {
-            Vec3 p = n.Position();
-            p.y = v;
-            n.SetPosition(p);
-        });
+    return NodeValue<float>(node, "MoveY", to, duration, PosAxis<false, &Vec3::y>,
+                            SetPosAxis<false, &Vec3::y>);
 }
 
 Tween Tween::LocalMove(NodeRef node, Vec2 to, float duration) {
@@ -209,23 +214,13 @@ Tween Tween::LocalMove(NodeRef node, Vec2 to, float duration) {
 }
 
 Tween Tween::LocalMoveX(NodeRef node, float to, float duration) {
-    return NodeValue<float>(
-        node, "LocalMoveX", to, duration, [](Node& n) { return n.LocalPosition().x; },
-        [](Node& n, float v) {
-            Vec3 p = n.LocalPosition();
-            p.x = v;
-            n.SetLocalPosition(p);
-        });
+    return NodeValue<float>(node, "LocalMoveX", to, duration, PosAxis<true, &Vec3::x>,
+                            SetPosAxis<true, &Vec3::x>);
 }
 
 Tween Tween::LocalMoveY(NodeRef node, float to, float duration) {
-    return NodeValue<float>(
-        node, "LocalMoveY", to, duration, [](Node& n) { return n.LocalPosition().y; },
-        [](Node& n, float v) {
-            Vec3 p = n.LocalPosition();
-            p.y = v;
-            n.SetLocalPosition(p);
-        });
+    return NodeValue<float>(node, "LocalMoveY", to, duration, PosAxis<true, &Vec3::y>,
+                            SetPosAxis<true, &Vec3::y>);
 }
 
 Tween Tween::Scale(NodeRef node, float to, float duration) {
