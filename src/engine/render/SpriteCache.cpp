@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -166,7 +167,11 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         std::min<size_t>(work.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
     {
         std::vector<std::jthread> threads;
-        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+        try {
+            for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those started and this one do the rest.
+        }
         run();
     }
     for (size_t i = 0; i < jobs.size(); ++i) {
