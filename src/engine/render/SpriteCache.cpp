@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "engine/render/FitCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgRaster.h"
 
 namespace engine {
 
@@ -42,26 +44,13 @@ int SpriteCache::Bucket(float px) {
 
 namespace {
 
-// The SVG rasterised so that its longer side is `bucket` pixels; reads nothing but its arguments, so it
-// may run on any thread. Null with the reason in `err`.
-SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, Vec2 size, int bucket, std::string& err) {
-    if (size.x <= 0 || size.y <= 0) {
-        err = "no size";
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        err = SDL_GetError();
-        return nullptr;
-    }
-    const float k = static_cast<float>(bucket) / std::max(size.x, size.y);
-    const int w = std::max(1, static_cast<int>(std::lround(size.x * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.y * k)));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!s) err = IMG_GetError();
-    return s;
+std::string_view Text(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
+
+// Pictures at least this large are made in bands of rows, a band a thread.
+constexpr int64_t kBandedPixels = 512 * 512;
+constexpr int kMinBandRows = 128;
 
 }  // namespace
 
@@ -81,7 +70,7 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
     SDL_Surface* s = nullptr;
     std::string err;
     if (src.GetKind() == SpriteSource::Kind::Svg) {
-        s = RasteriseSvg(*bytes, src.PixelSize(), bucket, err);
+        s = SvgRaster::Whole(Text(*bytes), src.PixelSize(), bucket, err);
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
         s = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
@@ -146,25 +135,59 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
     if (noted_.empty()) return false;
     const std::vector<Noted> jobs = std::move(noted_);
     noted_.clear();
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     // Everything a worker reads is fetched here first: the sources read their files lazily.
-    struct Job {
-        const std::vector<uint8_t>* bytes;
+    struct Art {
+        std::string_view svg;
         Vec2 size;
-        int bucket;
+        int bucket = 0;
+        int w = 0, h = 0;
+        std::vector<SDL_Surface*> bands;  // a large picture's, in order; empty: made whole
+        SDL_Surface* made = nullptr;
+    };
+    struct Piece {
+        size_t art;
+        int y0 = 0, rows = 0;  // rows 0: the whole picture
+        size_t band = 0;
         SDL_Surface* made = nullptr;
         std::string err;
     };
-    std::vector<Job> work;
-    for (const Noted& n : jobs)
-        work.push_back({n.src->Bytes(), n.src->PixelSize(), n.key.bucket, nullptr, {}});
+    std::vector<Art> arts;
+    std::vector<Piece> pieces;
+    for (const Noted& n : jobs) {
+        const std::vector<uint8_t>* bytes = n.src->Bytes();
+        Art a;
+        a.svg = bytes ? Text(*bytes) : std::string_view{};
+        a.size = n.src->PixelSize();
+        a.bucket = n.key.bucket;
+        const Vec2 px = SvgRaster::PictureSize(a.size, a.bucket);
+        a.w = static_cast<int>(px.x);
+        a.h = static_cast<int>(px.y);
+        const size_t index = arts.size();
+        if (cores > 1 && int64_t{a.w} * a.h >= kBandedPixels) {
+            // A band a core: each band parses the whole file again.
+            const int rows =
+                std::max(kMinBandRows, (a.h + static_cast<int>(cores) - 1) / static_cast<int>(cores));
+            for (int y0 = 0; y0 < a.h; y0 += rows) {
+                pieces.push_back({index, y0, std::min(rows, a.h - y0), a.bands.size(), nullptr, {}});
+                a.bands.push_back(nullptr);
+            }
+        } else {
+            pieces.push_back({index, 0, 0, 0, nullptr, {}});
+        }
+        arts.push_back(std::move(a));
+    }
     std::atomic<size_t> next{0};
     auto run = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < work.size();)
-            if (work[i].bytes)
-                work[i].made = RasteriseSvg(*work[i].bytes, work[i].size, work[i].bucket, work[i].err);
+        for (size_t i; (i = next.fetch_add(1)) < pieces.size();) {
+            Piece& p = pieces[i];
+            const Art& a = arts[p.art];
+            if (a.svg.empty()) continue;
+            p.made = p.rows > 0 ? SvgRaster::Rows(a.svg, a.size, a.bucket, p.y0, p.rows, p.err)
+                                : SvgRaster::Whole(a.svg, a.size, a.bucket, p.err);
+        }
     };
-    const size_t helpers =
-        std::min<size_t>(work.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    const size_t helpers = std::min(pieces.size(), cores) - 1;
     {
         std::vector<std::jthread> threads;
         try {
@@ -174,19 +197,53 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         }
         run();
     }
-    for (size_t i = 0; i < jobs.size(); ++i) {
+    std::vector<std::string> errs(arts.size());
+    for (Piece& p : pieces) {
+        Art& a = arts[p.art];
+        if (!p.made && errs[p.art].empty()) errs[p.art] = p.err.empty() ? "can't read it" : p.err;
+        if (p.rows > 0)
+            a.bands[p.band] = p.made;
+        else
+            a.made = p.made;
+    }
+    for (size_t i = 0; i < arts.size(); ++i) {
+        Art& a = arts[i];
+        if (!a.bands.empty()) a.made = Stitch(a.bands, a.w, a.h);
+        if (!a.made && !a.bands.empty() && !a.svg.empty())
+            a.made = SvgRaster::Whole(a.svg, a.size, a.bucket, errs[i]);
         const Noted& n = jobs[i];
-        if (!work[i].made) {
-            n.src->MarkBroken("can't decode " + n.src->File() + ": " + work[i].err);
+        if (!a.made) {
+            n.src->MarkBroken("can't decode " + n.src->File() + ": " + errs[i]);
             continue;
         }
         if (entries_.count(n.key)) {
-            SDL_FreeSurface(work[i].made);
+            SDL_FreeSurface(a.made);
             continue;
         }
-        Insert(n.src, n.key, work[i].made, frame);
+        Insert(n.src, n.key, a.made, frame);
     }
     return true;
+}
+
+SDL_Surface* SpriteCache::Stitch(std::vector<SDL_Surface*>& bands, int w, int h) {
+    SDL_Surface* whole = nullptr;
+    bool ok = std::all_of(bands.begin(), bands.end(), [&](SDL_Surface* b) {
+        return b && b->w == w && b->format->BytesPerPixel == 4 &&
+               b->format->format == bands[0]->format->format;
+    });
+    if (ok) whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands[0]->format->format);
+    int y = 0;
+    for (SDL_Surface* b : bands) {
+        if (whole && b)
+            for (int r = 0; r < b->h && y + r < h; ++r)
+                std::memcpy(static_cast<uint8_t*>(whole->pixels) + static_cast<size_t>(y + r) * whole->pitch,
+                            static_cast<const uint8_t*>(b->pixels) + static_cast<size_t>(r) * b->pitch,
+                            static_cast<size_t>(w) * 4);
+        if (b) y += b->h;
+        SDL_FreeSurface(b);
+    }
+    bands.clear();
+    return whole;
 }
 
 void SpriteCache::Evict(int64_t frame) {

@@ -74,6 +74,8 @@ private:
         Key key;
     };
     SDL_Surface* Decode(const SpriteSource& src, int bucket);
+    // One picture of its bands (freed), or null if one is missing or they don't fit together.
+    static SDL_Surface* Stitch(std::vector<SDL_Surface*>& bands, int w, int h);
     SDL_Texture* Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key, SDL_Surface* s,
                         int64_t frame);
 
