@@ -51,6 +51,8 @@ std::string_view Text(const std::vector<uint8_t>& bytes) {
 // Pictures at least this large are made in bands of rows, a band a thread.
 constexpr int64_t kBandedPixels = 512 * 512;
 constexpr int kMinBandRows = 128;
+// Each band parses the file again: with two or three cores the pictures already keep them all busy.
+constexpr size_t kBandedCores = 4;
 
 }  // namespace
 
@@ -164,8 +166,8 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         a.w = static_cast<int>(px.x);
         a.h = static_cast<int>(px.y);
         const size_t index = arts.size();
-        if (cores > 1 && int64_t{a.w} * a.h >= kBandedPixels) {
-            // A band a core: each band parses the whole file again.
+        if (cores >= kBandedCores && int64_t{a.w} * a.h >= kBandedPixels) {
+            // A band a core.
             const int rows =
                 std::max(kMinBandRows, (a.h + static_cast<int>(cores) - 1) / static_cast<int>(cores));
             for (int y0 = 0; y0 < a.h; y0 += rows) {
