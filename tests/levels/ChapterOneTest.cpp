@@ -45,9 +45,12 @@ TEST_P(Silence, NeverWins) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Silence, ::testing::Values("Level1", "Level2", "Level3", "Level7"));
 
-// The same seed and voice give the same line, every time.
+// The same seed and voice give the same line, every time: the first row of each level, played twice.
 TEST(Determinism, SameSeedAndVoiceSameLine) {
-    for (const LevelRow& r : {kRows[0], kRows[6]}) {
+    std::string last;
+    for (const LevelRow& r : kRows) {
+        if (r.scene == last) continue;
+        last = r.scene;
         LevelResult a = PlayLevel(r), b = PlayLevel(r);
         EXPECT_EQ(a.raw, b.raw) << r.scene;
     }
