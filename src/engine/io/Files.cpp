@@ -133,7 +133,8 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, std:
     return bytes;
 }
 
-bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
+                     Access access) {
     if (path.empty()) return Fail(error, "can't write a file with no name");
     const std::string dir = fs::path(path).parent_path().string();
     std::string tmpl = path + ".tmp-XXXXXX";
@@ -144,6 +145,12 @@ bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, st
         ::unlink(tmp.c_str());
         return Fail(error, "can't write " + path + ": " + Reason(err));
     };
+    if (access == Access::Shared) {
+        // mkostemp makes the file for this user alone.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd.get(), 0666 & ~mask) != 0) return abandon(errno);
+    }
     if (!WriteFully(fd.get(), bytes.data(), bytes.size())) return abandon(errno);
     if (::fsync(fd.get()) != 0) return abandon(errno);
     if (fd.Close() != 0) return abandon(errno);

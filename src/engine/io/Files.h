@@ -22,10 +22,13 @@ public:
     // Empty if `dir` is missing.
     static std::vector<std::string> ListFiles(const std::string& dir);
     static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr);
+    // Who may read a written file: only this user (records, drawings), or anyone a plain new file lets
+    // (umask applies: a screenshot to look at and share).
+    enum class Access { Private, Shared };
     // Replaces the file as one step: the bytes go to a temporary file beside it, flushed to the disk, then
     // renamed over it, so a crash leaves either the old file or the new one, never half of one.
     static bool WriteAll(const std::string& path, std::span<const uint8_t> bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, Access access = Access::Private);
     static bool WriteAll(const std::string& path, std::string_view text, std::string* error = nullptr);
     // Removes the temporary files of writes that never finished (a process killed between writing and
     // renaming) in `dir` and the folders directly in it, if older than `minAgeSeconds` (younger ones may

@@ -1,16 +1,14 @@
 #include "engine/render/Offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <stb_image_write.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 
@@ -49,31 +47,26 @@ bool Offscreen::SavePng(const std::string& path, std::string& err) {
 }
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& err) {
-    // Named as every other write's temporary file, so one left by a killed run is cleared at the next start.
-    std::string tmp = path + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        err = "can't write " + path + ": " + std::strerror(errno);
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!rgba) {
+        err = "can't write " + path + ": " + (surface ? SDL_GetError() : "no picture");
         return false;
     }
-    // A picture to look at and share, not private data: the permissions a plain new file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
-        err = "can't write " + path + ": " + IMG_GetError();
-        std::remove(tmp.c_str());
+    std::vector<uint8_t> png;
+    auto append = [](void* to, void* data, int size) {
+        auto& out = *static_cast<std::vector<uint8_t>*>(to);
+        const auto* p = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), p, p + size);
+    };
+    const bool encoded =
+        stbi_write_png_to_func(append, &png, rgba->w, rgba->h, 4, rgba->pixels, rgba->pitch) != 0;
+    SDL_FreeSurface(rgba);
+    if (!encoded) {
+        err = "can't write " + path + ": the picture can't be encoded";
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        err = "can't write " + path + ": " + ec.message();
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    // Through the one write every file takes, so a killed run's unfinished file is cleared at the next start.
+    return Files::WriteAll(path, std::span<const uint8_t>(png), &err, Files::Access::Shared);
 }
 
 }  // namespace engine

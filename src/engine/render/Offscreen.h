@@ -44,7 +44,7 @@ private:
     std::string error_;
 };
 
-// Writes a surface as a PNG file, replacing it whole: a temporary file renamed into place.
+// Writes a surface as a PNG file, replacing it whole (Files::WriteAll), readable as any new file is.
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& err);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -71,6 +72,24 @@ TEST(Files, WriteAllReplacesAndReadAllReadsBack) {
     ASSERT_TRUE(Files::WriteAll(f, std::string_view()));
     EXPECT_EQ(Files::ReadAll(f), std::vector<uint8_t>{});
     EXPECT_EQ(io_test::Names(dir.path()), std::vector<std::string>{"a.bin"});
+}
+
+// Records and drawings are the player's alone; a screenshot is for sharing, as any new file the umask lets.
+TEST(Files, WriteAllGivesPrivateFilesToTheUserAndSharedOnesToTheUmask) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    const std::string own = dir.path() + "/prefs.json", shared = dir.path() + "/shot.png";
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(Files::WriteAll(own, bytes));
+    ASSERT_TRUE(Files::WriteAll(shared, bytes, nullptr, Files::Access::Shared));
+    ::umask(mask);
+    struct stat a {
+    }, b{};
+    ASSERT_EQ(::stat(own.c_str(), &a), 0);
+    ASSERT_EQ(::stat(shared.c_str(), &b), 0);
+    EXPECT_EQ(a.st_mode & 0777, 0600u);
+    EXPECT_EQ(b.st_mode & 0777, 0644u);
+    EXPECT_EQ(Files::ReadAll(shared), bytes);
 }
 
 TEST(Files, ReadAllRefusesWhatIsNoFile) {
