@@ -79,14 +79,7 @@ const Texels* FitCache::Pixels(SDL_Texture* tex, int64_t frame) {
             e.texels.w = w;
             e.texels.h = h;
             // In the copies' format, so that a mapped picture is copied as it is too.
-            if (format_ != SDL_PIXELFORMAT_RGBA32) {
-                std::vector<uint32_t> converted(e.texels.px.size());
-                if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, e.texels.px.data(), w * 4, format_,
-                                      converted.data(), w * 4) == 0) {
-                    e.texels.px.swap(converted);
-                    e.texels.format = format_;
-                }
-            }
+            if (TextureFit::Convert(e.texels.px, w, h, format_)) e.texels.format = format_;
         }
     }
     return e.texels.w > 0 ? &e.texels : nullptr;

@@ -69,6 +69,16 @@ bool TextureFit::Read(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Col
     return ok;
 }
 
+bool TextureFit::Convert(std::vector<uint32_t>& px, int w, int h, uint32_t format) {
+    if (format == SDL_PIXELFORMAT_RGBA32) return true;
+    std::vector<uint32_t> converted(px.size());
+    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, converted.data(), w * 4) !=
+        0)
+        return false;
+    px.swap(converted);
+    return true;
+}
+
 uint32_t TextureFit::CopyFormat(uint32_t target) {
     switch (target) {
         case SDL_PIXELFORMAT_ARGB8888:
@@ -91,14 +101,7 @@ TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, S
     std::vector<uint32_t> px;
     if (!Read(sdl, src, w, h, tint, px)) return fit;
     Split(px, w, h, fit.parts, fit.solid);
-    if (format != SDL_PIXELFORMAT_RGBA32) {
-        std::vector<uint32_t> converted(px.size());
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, converted.data(),
-                              w * 4) == 0)
-            px.swap(converted);
-        else
-            format = SDL_PIXELFORMAT_RGBA32;  // drawn converted, as it was read
-    }
+    if (!Convert(px, w, h, format)) format = SDL_PIXELFORMAT_RGBA32;  // drawn converted, as it was read
     SDL_Texture* t = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return {};
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);

@@ -35,6 +35,8 @@ struct TextureFit {
     // can't.
     static bool Read(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
                      std::vector<uint32_t>& px);
+    // RGBA32 pixels `px` turned into `format` in place; false (and `px` left as it was) if SDL can't.
+    static bool Convert(std::vector<uint32_t>& px, int w, int h, uint32_t format);
     // Rectangles of rows and columns, 16 pixels at a time, that hold every pixel with alpha above 0.
     static std::vector<SDL_Rect> Parts(const std::vector<uint32_t>& rgba, int w, int h);
     // The same cells in two: those with every pixel opaque, and the others that aren't clear.
