@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -92,11 +93,14 @@ private:
         uint64_t version = 0;
         int64_t lastUsed = 0;
     };
+    static SDL_Color ToSdl(Color c);
     void DestroyTarget(TargetEntry& e);
     void ApplyClip();
     void Clear();
     // Clears now, unless `px` filled opaque hides the whole picture and so the clear with it.
     void ClearUnlessCovered(const Rect& px, bool opaque);
+    // The software renderer's quick paths (RendererSoftware.cpp): each draws the quad and says true, or
+    // says false and leaves it to the next.
     bool FillUpright(const Vec2 (&pos)[4], Color c);
     bool CopyUpright(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
     bool DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
