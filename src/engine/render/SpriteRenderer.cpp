@@ -103,12 +103,11 @@ bool SpriteRenderer::DrawTiled(const RenderContext& ctx, const Rect& r, const Af
     };
     const float pxX = std::hypot(m.a, m.b), pxY = std::hypot(m.c, m.d);
     std::vector<Vertex> v;
-    auto row_tile = [&rows](size_t i) { return rows[i].tile; };
     for (size_t i = 0; i < rows.size();) {
         // One batch per run of rows of the same sprite.
         const Sprite* s = rows[i].sprite;
         v.clear();
-        const Vec2 drawn{pxX * row_tile(i).x, pxY * row_tile(i).y};
+        const Vec2 drawn{pxX * rows[i].tile.x, pxY * rows[i].tile.y};
         // Half a texel in from the picture's edges: a rasterised tile's outermost pixels are part
         // transparent, and sampled at the very edge they show a faint seam between two tiles.
         const float du = drawn.x > 1 ? 0.5f / drawn.x : 0, dv = drawn.y > 1 ? 0.5f / drawn.y : 0;
