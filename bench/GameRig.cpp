@@ -9,7 +9,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"

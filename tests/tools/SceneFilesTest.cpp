@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Registry.h"
 #include "game/registry.h"
 #include "support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/app/DemoClick.h"
 #include "engine/audio/AudioSetup.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"

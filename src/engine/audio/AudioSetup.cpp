@@ -10,9 +10,9 @@
 #include "engine/audio/SdlCapture.h"
 #include "engine/audio/VoiceFile.h"
 #include "engine/audio/VoiceTimeline.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 namespace {

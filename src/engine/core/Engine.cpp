@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Registry.h"
 #include "engine/io/Resources.h"
 #include "engine/tween/TweenManager.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/ParticleEmitter.h"

@@ -1,7 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 

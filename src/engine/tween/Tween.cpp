@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

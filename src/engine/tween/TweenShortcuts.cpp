@@ -1,9 +1,9 @@
 // The shortcut makers of Tween: each builds the right tweener on a node's property and hands it to the
 // engine's manager.
+#include "engine/base/Log.h"
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEffects.h"
 #include "engine/tween/TweenManager.h"

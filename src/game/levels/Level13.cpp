@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameState.h"

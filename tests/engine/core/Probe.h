@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 // A behaviour that writes down every lifecycle call it gets, and carries one field of each kind scene
 // data can set.

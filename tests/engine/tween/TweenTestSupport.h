@@ -10,7 +10,7 @@
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"

@@ -1,4 +1,4 @@
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 #include <cstdio>
 
