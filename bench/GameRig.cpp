@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
@@ -60,7 +61,7 @@ GameRig::GameRig(const Setup& setup) {
     } else {
         cfg.dataDir = setup.dataDir;
     }
-    engine_ = std::make_unique<engine::Engine>(cfg);
+    engine_ = engine::MakeEngine(cfg);
     engine::Engine& e = *engine_;
     game::RegisterGameTypes(e.Types());
     e.AddService(std::make_unique<engine::Screen>(setup.width, setup.height));

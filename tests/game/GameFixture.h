@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
@@ -82,7 +83,7 @@ protected:
         engine::EngineConfig cfg;
         cfg.assetsRoot = AssetsRoot();
         cfg.dataDir = data.path();
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = engine::MakeEngine(cfg);
         eng->Res().SetOverlay(testing_support::FixtureAssets());
         game::RegisterGameTypes(eng->Types());
         eng->AddService(std::make_unique<engine::Screen>(540, 960));

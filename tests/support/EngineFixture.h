@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -72,7 +73,7 @@ protected:
         engine::EngineConfig cfg;
         cfg.assetsRoot = FixtureAssets();
         cfg.dataDir = data.path();
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = engine::MakeEngine(cfg);
         RegisterTypes(eng->Types());
     }
     void TearDown() override { eng.reset(); }

@@ -306,7 +306,4 @@ private:
     std::map<std::type_index, TypeInfo*> byType_;
 };
 
-// Registers the engine's own components (sprites, bodies, UI, path tweens...).
-void RegisterEngineTypes(Registry& reg);
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Probe.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Layers.h"
 #include "engine/io/Resources.h"
 #include "support/EngineFixture.h"
@@ -123,7 +124,8 @@ TEST_P(BrokenScenes, FailWithOneClearMessage) {
     std::ofstream(assets.path() + "/prefabs/self.json") << R"({"name": "self", "prefab": "self"})";
     EngineConfig cfg;
     cfg.assetsRoot = assets.path();
-    Engine e(cfg);
+    const auto made = MakeEngine(cfg);
+    Engine& e = *made;
     probe::Register(e.Types());
     ASSERT_TRUE(e.LoadSceneNow("Good"));
     testing_support::LogCapture log;

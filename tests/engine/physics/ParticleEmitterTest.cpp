@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/physics/ParticleSystem.h"
 #include "engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
@@ -9,16 +9,16 @@ using physics_test::PhysicsTest;
 
 namespace {
 
-ParticleEmitter* EmitterOn(Node* n) {
-    return n->GetComponent<ParticleEmitter>();
+ParticleSystem* EmitterOn(Node* n) {
+    return n->GetComponent<ParticleSystem>();
 }
 
 TEST_F(PhysicsTest, ParticlesFallUnderTheirShareOfGravity) {
     Blank();
-    auto* heavy = EmitterOn(Spawn(R"({"name": "heavy", "components": [{"type": "ParticleEmitter",
+    auto* heavy = EmitterOn(Spawn(R"({"name": "heavy", "components": [{"type": "ParticleSystem",
         "startSpeed": 0, "gravityModifier": 1, "startColor": [1, 0, 0, 0.5], "startSize": 0.2}]})"));
     auto* light =
-        EmitterOn(Spawn(R"({"name": "light", "position": [10, 0], "components": [{"type": "ParticleEmitter",
+        EmitterOn(Spawn(R"({"name": "light", "position": [10, 0], "components": [{"type": "ParticleSystem",
         "startSpeed": 0, "gravityModifier": 0}]})"));
     Step(1);
     ASSERT_GT(heavy->ParticleCount(), 5);
@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, ParticleHandlersMayDestroyWhatWasHit) {
 
 TEST_F(PhysicsTest, MaxParticlesCapsTheEmitterAndZeroEmitsNothing) {
     Blank();
-    auto* rain = EmitterOn(Spawn(R"({"name": "rain", "components": [{"type": "ParticleEmitter",
+    auto* rain = EmitterOn(Spawn(R"({"name": "rain", "components": [{"type": "ParticleSystem",
         "rateOverTime": 200, "maxParticles": 0, "startLifetime": 10}]})"));
     Step(1);
     EXPECT_TRUE(rain->IsPlaying());
@@ -91,7 +91,7 @@ TEST_F(PhysicsTest, MaxParticlesCapsTheEmitterAndZeroEmitsNothing) {
 
 TEST_F(PhysicsTest, EmitterCyclesBurstsAndStops) {
     Blank();
-    auto* e = EmitterOn(Spawn(R"({"name": "puff", "components": [{"type": "ParticleEmitter",
+    auto* e = EmitterOn(Spawn(R"({"name": "puff", "components": [{"type": "ParticleSystem",
         "rateOverTime": 0, "duration": 1, "looping": false, "startLifetime": 0.5,
         "bursts": [{"time": 0.2, "count": 7}, [0.6, 3]]}]})"));
     Step(0.3);
@@ -122,7 +122,7 @@ TEST_F(PhysicsTest, ParticlesRepeatForTheSameSeed) {
         Random::Seed(7);
         EXPECT_TRUE(Load("Empty"));
         auto* e =
-            EmitterOn(Spawn(R"({"name": "spray", "rotation": 30, "components": [{"type": "ParticleEmitter",
+            EmitterOn(Spawn(R"({"name": "spray", "rotation": 30, "components": [{"type": "ParticleSystem",
             "spreadAngle": 40, "radius": 0.3}]})"));
         Step(1);
         return e->Particles();
@@ -162,7 +162,7 @@ TEST_F(PhysicsTest, BouncingParticlesStayAboveTheGround) {
     Blank();
     Spawn(
         R"({"name": "floor", "position": [0, -1], "components": [{"type": "BoxCollider", "size": [10, 0.5]}]})");
-    auto* e = EmitterOn(Spawn(R"({"name": "ball", "components": [{"type": "ParticleEmitter", "startSpeed": 0,
+    auto* e = EmitterOn(Spawn(R"({"name": "ball", "components": [{"type": "ParticleSystem", "startSpeed": 0,
         "gravityModifier": 1, "collides": true, "bounceOnHit": true, "bounciness": 0.5}]})"));
     Step(2);
     ASSERT_GT(e->ParticleCount(), 10);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/PixelFixture.h"
 
 namespace {

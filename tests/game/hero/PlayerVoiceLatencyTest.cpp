@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
@@ -84,7 +85,8 @@ protected:
         engine::EngineConfig cfg;
         cfg.assetsRoot = assets_.path();
         cfg.dataDir = data_.path();
-        engine::Engine e(cfg);
+        const auto made = engine::MakeEngine(cfg);
+        engine::Engine& e = *made;
         game::RegisterGameTypes(e.Types());
         e.AddService(std::make_unique<engine::Screen>());
         e.AddService(std::make_unique<engine::Input>(e));

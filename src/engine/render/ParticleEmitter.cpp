@@ -1,17 +1,15 @@
-#include "engine/render/ParticleDraw.h"
+#include "engine/render/ParticleEmitter.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-void DrawParticles(const RenderContext& ctx, const ParticleEmitter& emitter) {
-    const auto& ps = emitter.Particles();
+void ParticleEmitter::DrawWorld(const RenderContext& ctx) {
+    const auto& ps = Particles();
     if (ps.empty()) return;
-    const Sprite& sprite = emitter.sprite;
     // Width and height of a particle per unit of its size, and where it hangs from.
     Vec2 shape{1, 1}, pivot{0.5f, 0.5f};
     if (sprite) {

@@ -6,8 +6,6 @@
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/NotCopied.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/WorldDrawable.h"
 
 namespace engine {
 
@@ -34,8 +32,8 @@ enum class ParticleSpace { Local, World };
 // the seeded Random, so a run repeats). Particles may collide with colliders on chosen layers: a hit
 // kills the particle (or bounces it) and, once per step and collider, tells the live behaviours on this
 // node (OnParticleCollision(hit node)) and on the hit collider's node and its body's node
-// (OnParticleCollision(this node)).
-class ParticleEmitter : public Component, public WorldDrawable {
+// (OnParticleCollision(this node)). Drawn only as render's ParticleEmitter, which scenes use.
+class ParticleSystem : public Component {
 public:
     // emission
     float rateOverTime = 10;  // particles per second while playing
@@ -64,9 +62,6 @@ public:
     bool collideWithTriggers = false;
     bool bounceOnHit = false;  // otherwise a particle that hits dies
     float bounciness = 0.5f;   // speed kept by a bounce
-    // drawing: sorted with the sprites; each particle is `sprite` tinted by its colour, else a round dot
-    int sortingOrder = 0;
-    Sprite sprite;
 
     void Play();
     // Stops emitting; the particles out live on unless clear.
@@ -80,9 +75,6 @@ public:
     int ParticleCount() const { return static_cast<int>(s_->particles.size()); }
     // The live particles, for drawing.
     const std::vector<Particle>& Particles() const { return s_->particles; }
-
-    int SortingOrder() const override { return sortingOrder; }
-    void DrawWorld(const RenderContext& ctx) override;
 
     // --- engine internals
     // One step; the colliders hit go to `hits`, each once.

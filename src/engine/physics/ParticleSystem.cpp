@@ -1,4 +1,4 @@
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/physics/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsUtil.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/ParticleDraw.h"
 
 namespace engine {
 
@@ -18,7 +17,7 @@ namespace {
 constexpr float kSkin = 0.001f;
 }  // namespace
 
-void ParticleEmitter::LiveChanged(bool live, bool) {
+void ParticleSystem::LiveChanged(bool live, bool) {
     Scene* sc = scene();
     if (!sc) return;
     if (live) {
@@ -36,16 +35,12 @@ void ParticleEmitter::LiveChanged(bool live, bool) {
     }
 }
 
-void ParticleEmitter::Dying() {
+void ParticleSystem::Dying() {
     if (s_->world) s_->world->Remove(this);
     s_->world = nullptr;
 }
 
-void ParticleEmitter::DrawWorld(const RenderContext& ctx) {
-    DrawParticles(ctx, *this);
-}
-
-void ParticleEmitter::Play() {
+void ParticleSystem::Play() {
     if (s_->playing) return;
     s_->playing = true;
     s_->time = 0;
@@ -53,24 +48,24 @@ void ParticleEmitter::Play() {
     s_->burstDone.assign(bursts.size(), false);
 }
 
-void ParticleEmitter::Stop(bool clear) {
+void ParticleSystem::Stop(bool clear) {
     s_->playing = false;
     if (clear) Clear();
 }
 
-void ParticleEmitter::Clear() {
+void ParticleSystem::Clear() {
     s_->particles.clear();
 }
 
-void ParticleEmitter::Emit(int count) {
+void ParticleSystem::Emit(int count) {
     Spawn(count);
 }
 
-Vec2 ParticleEmitter::ToWorldDirection(Vec2 local) const {
+Vec2 ParticleSystem::ToWorldDirection(Vec2 local) const {
     return physics_detail::LocalDirection(*node(), local);
 }
 
-void ParticleEmitter::Spawn(int count) {
+void ParticleSystem::Spawn(int count) {
     const int room = std::max(0, maxParticles) - static_cast<int>(s_->particles.size());
     count = std::min(count, room);
     if (count <= 0 || !node()) return;
@@ -91,7 +86,7 @@ void ParticleEmitter::Spawn(int count) {
     }
 }
 
-void ParticleEmitter::Simulate(PhysicsWorld& w, float dt, std::vector<Collider*>& hits) {
+void ParticleSystem::Simulate(PhysicsWorld& w, float dt, std::vector<Collider*>& hits) {
     if (s_->playing) {
         s_->time += dt;
         s_->pending += std::max(0.0f, rateOverTime) * dt;
