@@ -57,6 +57,8 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("test", &Player::test)
         .Field("showFlash", &Player::showFlash)
         .Field("win_str", &Player::win_str)
+        .Field("lose_str", &Player::lose_str)
+        .Field("redo_str", &Player::redo_str)
         .Needs("./head/init")
         .Needs("./body")
         .Needs("world")

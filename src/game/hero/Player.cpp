@@ -38,6 +38,12 @@ void Player::Awake() {
     }
 }
 
+void Player::Start() {
+    MicPhone::Start();
+    if (!lose_str.empty()) Globe::strInfo = lose_str;
+    if (!redo_str.empty()) Globe::endBtStr = redo_str;
+}
+
 void Player::InitData() {
     Node* self = node();
     rig = self->GetComponent<engine::Body>();

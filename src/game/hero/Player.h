@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "game/core/EndType.h"
 #include "game/core/Tool.h"
 #include "game/hero/MicPhone.h"
 
@@ -31,6 +32,10 @@ public:
     bool test = false;
     bool showFlash = false;
     std::string win_str;
+    // The line a loss shows unless something in the level gives its own, and the retry button's caption;
+    // empty: the end screen's own.
+    std::string lose_str;
+    std::string redo_str;
 
     // --- movement
     virtual int AtGround();
@@ -73,6 +78,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void InitData();
 
     engine::Ref<engine::Body> rig;
@@ -89,7 +95,7 @@ protected:
 
 private:
     void GetEndImgPath(engine::Node* col);
-    void EndLevel(int type, const std::string& line);
+    void EndLevel(EndType type, const std::string& line);
 
     float jumpAng_ = 70;
     float sound_time = 0;

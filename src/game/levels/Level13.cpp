@@ -27,12 +27,6 @@ constexpr float kLetGoAfter = 0.1f;
 constexpr int kLeftStart = 10, kLeftArmed = 20, kLeftMax = 90;
 }  // namespace
 
-void Player13::Start() {
-    Player::Start();
-    Globe::strInfo = "对不起,是我傻~";
-    Globe::endBtStr = "我要射";
-}
-
 void Player13::SwitchDo(const std::string& switch_name) {
     if (switch_name == "switch") {
         Log::Write("slingshot tir");

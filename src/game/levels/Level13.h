@@ -14,6 +14,11 @@ namespace game {
 // and flatter the shot. The lever "switch" lowers or raises the sling; "switch1" takes away ground1.
 class Player13 : public Player {
 public:
+    Player13() {
+        lose_str = "对不起,是我傻~";
+        redo_str = "我要射";
+    }
+
     engine::NodeRef leftRubber, rightRubber;  // the bands; rightRubber's first child is the pouch
 
     // Seats the hero in the pouch (the sling's trigger does this) and starts the draw once he is there.
@@ -32,9 +37,6 @@ public:
 
     // A reading at or above this draws the sling; below it, once armed, it may let go.
     static constexpr float kDrawVol = 0.5f;
-
-protected:
-    void Start() override;
 
 private:
     engine::Node* Pouch() const;

@@ -10,8 +10,7 @@ namespace game {
 using engine::Node;
 
 void Player16::Start() {
-    // Its own start-up, not level 13's: that one's lines are not this level's.
-    Player::Start();
+    Player13::Start();
     if (Node* clouds = world_tr ? world_tr->Find("clouds") : nullptr)
         engine::Tween::LocalMoveX(engine::NodeRef(clouds), clouds->LocalPosition().x - 100, 200)
             .SetEase(engine::Ease::Linear);

@@ -13,6 +13,8 @@ protected:
 
 private:
     void DropApple(engine::Node* tree);
+    bool Playing() const;
+    engine::Routine SplitApple(engine::NodeRef apple);
 };
 
 }  // namespace game

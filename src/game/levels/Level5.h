@@ -9,11 +9,12 @@ namespace game {
 // after he enters it. Levels 6 and 8 build on this.
 class Player5 : public Player {
 public:
+    Player5() { redo_str = "我要跳"; }
+
     void OnContactEnter(const engine::Contact& c) override;
     void OnTriggerEnter(const engine::Contact& c) override;
 
 protected:
-    void Start() override;
     void BounceHen(engine::Node* hen);
     void EnterCoop(engine::Node* coop);
     void HenDie(engine::Node* tri);

@@ -18,8 +18,7 @@ bool IsPiece(const std::string& name) {
 }  // namespace
 
 void Player6::Start() {
-    // Its own start-up, not level 5's: the retry caption is not touched.
-    Player::Start();
+    Player5::Start();
     Node* floor = world_tr ? world_tr->Find("grounds/ground") : nullptr;
     if (!floor) return;
     for (int i = 1; i <= 4; ++i) {

@@ -5,7 +5,7 @@
 namespace game {
 
 // The swapped ground and the flying hen. Passing "chang_tri" swaps the ground with the coop for the one
-// with the thorns; touching the hen makes her fly the hero home to the coop. Level 5's start-up and its
+// with the thorns; touching the hen makes her fly the hero home to the coop. Level 5's retry caption and its
 // hen and coop contacts hold here; its "henDie" trigger does not.
 class Player8 : public Player5 {
 public:
@@ -14,6 +14,7 @@ public:
 private:
     void SwapGrounds();
     void FlyHome(engine::Node* hen);
+    engine::Routine Fly(engine::NodeRef hen);
 };
 
 }  // namespace game

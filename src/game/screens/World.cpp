@@ -169,8 +169,8 @@ void World::ButtonDown(Node* tr) {
 void World::Update() {
     Node* hero = player.Get();
 
-    if (hero && hero->Position().y < static_cast<float>(downDieY)) {
-        End(0, "");
+    if (hero && hero->Position().y < static_cast<float>(downDieY) && !pending_) {
+        End(EndType::lose, "");
         SoundManager::SoundEffects("fallDown", 0.5f);
         return;
     }
@@ -178,7 +178,25 @@ void World::Update() {
         Tool::ChangeX(cam_tr.Get(), followObj->Position().x + toFollowObj_inv);
 }
 
-void World::End(int type, const std::string& end_str) {
+void World::End(EndType type, const std::string& end_str) {
+    if (!Enabled() || pending_) return;
+    Finish(type, end_str);
+}
+
+bool World::EndAfter(float delay, EndType type, std::string end_str) {
+    if (!Enabled() || pending_ || gState == GameState::end) return false;
+    pending_ = true;
+    gState = GameState::end;
+    StartRoutine("EndAfter", EndLater(delay, type, std::move(end_str)));
+    return true;
+}
+
+engine::Routine World::EndLater(float delay, EndType type, std::string end_str) {
+    co_await engine::Wait(delay);
+    Finish(type, end_str);
+}
+
+void World::Finish(EndType type, const std::string& end_str) {
     if (!Enabled()) return;
     if (!end_str.empty()) Globe::strInfo = end_str;
     gState = GameState::end;
@@ -189,7 +207,7 @@ void World::End(int type, const std::string& end_str) {
         hero->StopVolDo();
         hero->SetEnabled(false);
     }
-    if (type != 0) {
+    if (type == EndType::win) {
         if (hero) hero->ToHead("win");
         Rms::OpenNextLevel();
         Tool::LoadScene("Win", 1);
