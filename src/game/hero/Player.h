@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 #include "game/core/EndType.h"
 #include "game/core/Tool.h"
 #include "game/hero/MicPhone.h"
@@ -23,6 +24,16 @@ class World;
 // does; touching "die", "die_hide", "win", "groundDown" and levers is handled here.
 class Player : public MicPhone {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kHead{"./head"};
+    static constexpr engine::NodePath kHeadInit{"./head/init"};
+    static constexpr engine::NodePath kBody{"./body"};
+    static constexpr engine::NodePath kGroundCheck{"./groundCheck"};
+    static constexpr engine::NodePath kWorld{"world"};
+    static constexpr engine::NodePath kGrounds{"world/grounds"};
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kNeeds[] = {kHeadInit, kBody, kGroundCheck, kWorld, kGrounds, kCanvas};
+
     float minJumpSpeed = 7;
     bool jumpSpeedVar = false;
     float walkSpeed = 3;

@@ -29,7 +29,7 @@ void Player::SetHead() {
     if (!h) return;
     const auto started = std::chrono::steady_clock::now();
     if (Tool::HeadFolder() <= 0) {
-        if (Node* init = h->Find("init"))
+        if (Node* init = Need(kHeadInit))
             if (auto* sr = init->GetComponent<engine::SpriteRenderer>()) initSprite = sr->sprite;
         return;
     }
@@ -43,7 +43,7 @@ void Player::SetHead() {
             Tool::SetHeadSprite(child.get(), child->name);
         }
     }
-    if (Node* init = h->Find("init"))
+    if (Node* init = Need(kHeadInit))
         if (auto* sr = init->GetComponent<engine::SpriteRenderer>()) initSprite = sr->sprite;
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Log::Line("IO加载", secs);

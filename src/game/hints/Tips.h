@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 
 namespace engine {
 class PathTween;
@@ -17,6 +18,16 @@ namespace game {
 // returns to the level, "play" (shown after endTime seconds) plays the hint again.
 class Tips : public engine::Behaviour {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kMan{"man"};
+    static constexpr engine::NodePath kWorld{"world"};
+    static constexpr engine::NodePath kBc{"world/bc"};
+    static constexpr engine::NodePath kBts{"Canvas/bts"};
+    static constexpr engine::NodePath kBack{"Canvas/bts/back"};
+    static constexpr engine::NodePath kPlay{"Canvas/bts/play"};
+    static constexpr engine::NodePath kNeeds[] = {kMan, kBc, kBack, kPlay};
+
     bool withMan = true;
     int endTime = 0;  // seconds; 0 or less: no replay button
     std::vector<engine::Ref<engine::PathTween>> paths;

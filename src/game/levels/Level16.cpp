@@ -11,7 +11,7 @@ using engine::Node;
 
 void Player16::Start() {
     Player13::Start();
-    if (Node* clouds = world_tr ? world_tr->Find("clouds") : nullptr)
+    if (Node* clouds = Need(kClouds))
         engine::Tween::LocalMoveX(engine::NodeRef(clouds), clouds->LocalPosition().x - 100, 200)
             .SetEase(engine::Ease::Linear);
 }
@@ -30,7 +30,7 @@ void Player16::OnTriggerEnter(const engine::Contact& c) {
             for (size_t i = 0; i < boxes.size() && i < 2; ++i) boxes[i]->SetEnabled(false);
         }
         engine::Log::Write("slingshot box enable=false");
-    } else if (tri->name == "cloud") {
+    } else if (tri->name == kCloudTrigger.Name()) {
         Node* cl = cloud.Get();
         if (!cl) return;
         if (engine::Body* b = rig.Get()) b->SetVelocity({0, 0});

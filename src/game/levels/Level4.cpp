@@ -19,7 +19,7 @@ void Player4::Start() {
 
 void Player4::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    if (c.other && c.other->name == "tree") DropApple(c.other);
+    if (c.other && c.other->name == kTree.Name()) DropApple(c.other);
 }
 
 void Player4::DropApple(Node* tree) {

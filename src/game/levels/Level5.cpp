@@ -15,16 +15,16 @@ void Player5::OnContactEnter(const engine::Contact& c) {
     Player::OnContactEnter(c);
     Node* other = c.other;
     if (!other) return;
-    if (other->name == "hen") {
+    if (other->name == kHen.Name()) {
         BounceHen(other);
-    } else if (other->name == "coop") {
+    } else if (other->name == kCoop.Name()) {
         EnterCoop(other);
     }
 }
 
 void Player5::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    if (c.other && c.other->name == "henDie") HenDie(c.other);
+    if (c.other && c.other->name == kHenDie.Name()) HenDie(c.other);
 }
 
 void Player5::BounceHen(Node* hen) {

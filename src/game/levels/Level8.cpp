@@ -21,17 +21,17 @@ void Player8::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
     Node* tri = c.other;
     if (!tri) return;
-    if (tri->name == "chang_tri") {
+    if (tri->name == kChangTri.Name()) {
         SwapGrounds();
-    } else if (tri->name == "hen") {
+    } else if (tri->name == kHen.Name()) {
         FlyHome(tri);
     }
 }
 
 void Player8::SwapGrounds() {
     if (World* w = world.Get()) w->isFollow = false;
-    Node* g3 = grounds ? grounds->Find("ground/ground3") : nullptr;
-    Node* g4 = grounds ? grounds->Find("ground/ground4") : nullptr;
+    Node* g3 = Need(kGround3);
+    Node* g4 = Need(kGround4);
     if (!g3 || !g4) return;
     const float x3 = g3->Position().x, x4 = g4->Position().x;
     engine::Tween::MoveX(NodeRef(g3), x4, 0.7f).SetEase(engine::Ease::Linear);
@@ -55,9 +55,9 @@ engine::Routine Player8::Fly(NodeRef hen) {
     if (!hen || !w || w->Decided()) co_return;
     Node* fly = Tool::ChooseName(hen.Get(), "fly", -1, "");
     node()->SetParent(hen.Get());
-    if (Node* face = fly ? fly->Find("face") : nullptr) node()->SetPosition(face->Position().xy());
+    if (Node* face = fly ? fly->Find(kHenFace.Name()) : nullptr) node()->SetPosition(face->Position().xy());
     w->CamFollow(hen.Get(), -1);
-    Node* coop = grounds ? grounds->Find("ground/ground4/coop") : nullptr;
+    Node* coop = Need(kCoop);
     const engine::Vec2 home = coop ? coop->Position().xy() : hen->Position().xy();
     engine::Ref<FrameAnimation> anim(fly ? fly->GetComponent<FrameAnimation>() : nullptr);
     constexpr float kFlight = 10;

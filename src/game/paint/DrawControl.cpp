@@ -52,11 +52,10 @@ void DrawControl::ResetStatics() {
 void DrawControl::Start() {
     // Only closing the panel clears the lock; a scene left with it set must not freeze the next one.
     lockScreen = false;
-    engine::Scene& s = *scene();
-    cav = s.Find("Canvas");
+    cav = Need(kCanvas);
     brush_col = Rms::GetDrawColor();
     brush_size = Rms::GetDrawSize();
-    draws = cav ? cav->Find("Draws") : nullptr;
+    draws = Need(kDraws);
     Node* par = draw_par.Get();
     if (!par || TypeCount() == 0) {
         Log::Write("err: the paint screen has no draw types");
@@ -395,7 +394,7 @@ void DrawControl::ClosePaintSet(Node* paintSet_obj) {
 }
 
 void DrawControl::ShowMessage(const std::string& text) {
-    Node* msg = cav ? cav->Find("msg") : nullptr;
+    Node* msg = Need(kMsg);
     auto* t = msg ? msg->GetComponent<engine::Text>() : nullptr;
     if (!t) return;
     t->text = text;

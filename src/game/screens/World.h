@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 #include "game/core/EndType.h"
 #include "game/core/GameState.h"
 
@@ -14,6 +15,17 @@ namespace game {
 // display, kills the hero when he falls out, and ends the level: every win and loss goes through End.
 class World : public engine::Behaviour {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kPlayer{"./player"};
+    static constexpr engine::NodePath kGrounds{"./grounds"};
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kMoveBg{"Canvas/moveBg"};
+    static constexpr engine::NodePath kSlider{"Canvas/Slider"};
+    static constexpr engine::NodePath kBackBt{"Canvas/back_bt"};
+    static constexpr engine::NodePath kInfoLevel{"Canvas/info/level"};
+    static constexpr engine::NodePath kNeeds[] = {kPlayer, kGrounds, kCanvas,   kMoveBg,
+                                                  kSlider, kBackBt,  kInfoLevel};
+
     float timeSca = 1;
     float showHelpStr_dalay = 0;
     bool priVol = false;
