@@ -2,7 +2,11 @@
 
 #include "engine/io/Registry.h"
 #include "engine/ui/Image.h"
+#include "game/core/Ad.h"
 #include "game/core/Game.h"
+#include "game/core/Globe.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Tool.h"
 #include "game/hero/CameraFix.h"
 #include "game/hero/FrameAnimation.h"
 #include "game/hero/GameSprite.h"
@@ -99,6 +103,19 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<EndFlash>("EndFlash");
 
     RegisterLevelTypes(reg);
+}
+
+void ResetRunState() {
+    Ad::ResetStatics();
+    Game::ResetStatics();
+    Globe::Reset();
+    Chapter::ResetStatics();
+    Tool::ResetStatics();
+    SoundManager::ResetStatics();
+    DrawControl::ResetStatics();
+    Head::ResetStatics();
+    World::outcome = {};
+    ResetLevelState();
 }
 
 }  // namespace game

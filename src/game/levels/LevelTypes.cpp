@@ -31,4 +31,6 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
 }
 
+void ResetLevelState() {}
+
 }  // namespace game

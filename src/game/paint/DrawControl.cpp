@@ -43,6 +43,11 @@ bool Locked(const char* key, int item) {
 
 }  // namespace
 
+void DrawControl::OnDestroy() {
+    // A panel open when the screen is left must not freeze the strokes of the next paint screen.
+    lockScreen = false;
+}
+
 void DrawControl::ResetStatics() {
     brush_col = {0, 0, 0, 1};
     brush_size = 100;
@@ -50,7 +55,6 @@ void DrawControl::ResetStatics() {
 }
 
 void DrawControl::Start() {
-    // Only closing the panel clears the lock; a scene left with it set must not freeze the next one.
     lockScreen = false;
     cav = Need(kCanvas);
     brush_col = Rms::GetDrawColor();

@@ -55,6 +55,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     int TypeCount() const;
