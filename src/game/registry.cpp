@@ -10,6 +10,7 @@
 #include "game/hero/CameraFix.h"
 #include "game/hero/FrameAnimation.h"
 #include "game/hero/GameSprite.h"
+#include "game/hero/Ground.h"
 #include "game/hero/MoveChangeDir.h"
 #include "game/hero/OutElastic.h"
 #include "game/hero/Player.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<MoveChangeDir>("MoveChangeDir");
     reg.Behaviour<OutElastic>("OutElastic").Field("stretching", &OutElastic::stretching);
     reg.Behaviour<TriggerWin>("TriggerWin");
+    reg.Behaviour<Ground>("Ground").Field("size", &Ground::size);
     reg.Behaviour<CameraFix>("CameraFix");
 
     // The level world and the end-screen data.
@@ -80,7 +82,10 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 
     // Hints, the paint screen and the head gallery.
-    reg.Behaviour<Tips>("Tips").Field("withMan", &Tips::withMan).Field("endTime", &Tips::endTime);
+    reg.Behaviour<Tips>("Tips")
+        .Field("withMan", &Tips::withMan)
+        .Field("endTime", &Tips::endTime)
+        .Field("voice", &Tips::voice);
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)

@@ -30,6 +30,9 @@ public:
 
     bool withMan = true;
     int endTime = 0;  // seconds; 0 or less: no replay button
+    // The voice the film acts out, as a loudness timeline: played in the level, it wins there (the tests
+    // check every hint so).
+    std::string voice;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

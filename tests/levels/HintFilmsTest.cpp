@@ -1,0 +1,55 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "LevelRun.h"
+
+namespace {
+
+// The voice a hint's film acts out, from its Tips component (a level's hint class counts too).
+std::string FilmVoice(const nlohmann::json& node) {
+    if (node.is_object()) {
+        if (auto c = node.find("components"); c != node.end() && c->is_array())
+            for (const auto& comp : *c)
+                if (comp.value("type", "").starts_with("Tip") && comp.contains("voice"))
+                    return comp["voice"].get<std::string>();
+        for (const auto& [key, value] : node.items())
+            if (std::string v = FilmVoice(value); !v.empty()) return v;
+    } else if (node.is_array()) {
+        for (const auto& item : node)
+            if (std::string v = FilmVoice(item); !v.empty()) return v;
+    }
+    return {};
+}
+
+std::vector<int> HintNumbers() {
+    std::vector<int> out;
+    const std::regex tip(R"(Tip(\d+)\.json)");
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::filesystem::path(SHOUTY_ASSETS) / "scenes")) {
+        std::smatch m;
+        const std::string name = f.path().filename().string();
+        if (std::regex_match(name, m, tip)) out.push_back(std::stoi(m[1]));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A hint shows a way through its level: the voice its film acts out, played in the level, wins there.
+class HintFilm : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
+    const std::string tip = "Tip" + std::to_string(GetParam());
+    std::ifstream in(std::filesystem::path(SHOUTY_ASSETS) / "scenes" / (tip + ".json"));
+    const std::string voice = FilmVoice(nlohmann::json::parse(in, nullptr, false));
+    ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
+    const std::string level = "Level" + std::to_string(GetParam());
+    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", ""};
+    LevelResult res = PlayLevel(row);
+    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
+    EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, HintFilm, ::testing::ValuesIn(HintNumbers()));
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "LevelRun.h"
+
+TEST_P(SilenceNeverWins, In30Seconds) {
+    ExpectSilenceNeverWins(GetParam().c_str());
+}
