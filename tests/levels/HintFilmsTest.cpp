@@ -6,22 +6,6 @@
 
 namespace {
 
-// The voice a hint's film acts out, from its Tips component (a level's hint class counts too).
-std::string FilmVoice(const nlohmann::json& node) {
-    if (node.is_object()) {
-        if (auto c = node.find("components"); c != node.end() && c->is_array())
-            for (const auto& comp : *c)
-                if (comp.value("type", "").starts_with("Tip") && comp.contains("voice"))
-                    return comp["voice"].get<std::string>();
-        for (const auto& [key, value] : node.items())
-            if (std::string v = FilmVoice(value); !v.empty()) return v;
-    } else if (node.is_array()) {
-        for (const auto& item : node)
-            if (std::string v = FilmVoice(item); !v.empty()) return v;
-    }
-    return {};
-}
-
 std::vector<int> HintNumbers() {
     std::vector<int> out;
     const std::regex tip(R"(Tip(\d+)\.json)");
@@ -40,8 +24,7 @@ class HintFilm : public ::testing::TestWithParam<int> {};
 
 TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     const std::string tip = "Tip" + std::to_string(GetParam());
-    std::ifstream in(std::filesystem::path(SHOUTY_ASSETS) / "scenes" / (tip + ".json"));
-    const std::string voice = FilmVoice(nlohmann::json::parse(in, nullptr, false));
+    const std::string voice = FilmVoice(GetParam());
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
     LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", ""};

@@ -60,6 +60,9 @@ inline void ExpectSilenceNeverWins(const char* scene) {
     EXPECT_NE(res.json["outcome"], "win") << res.raw;
 }
 
+// The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
+std::string FilmVoice(int sceneNo);
+
 // The levels a table plays, each once, in the table's order.
 template <size_t N>
 std::vector<std::string> LevelsOf(const LevelRow (&rows)[N]) {
