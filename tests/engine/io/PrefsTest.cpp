@@ -5,7 +5,7 @@
 #include <limits>
 #include <regex>
 
-#include "IoTestUtil.h"
+#include "IoFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"

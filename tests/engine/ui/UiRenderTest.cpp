@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

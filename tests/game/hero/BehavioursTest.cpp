@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/hero/CameraFix.h"
 #include "game/hero/FrameAnimation.h"
 #include "game/hero/Reciprocate.h"
+#include "support/GameFixture.h"
 
 namespace {
 

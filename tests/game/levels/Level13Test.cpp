@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "GameFixture.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level16.h"
+#include "support/GameFixture.h"
 
 namespace {
 

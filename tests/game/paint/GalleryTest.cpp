@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/Rms.h"
 #include "game/paint/Head.h"
-#include "paint_GameFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 

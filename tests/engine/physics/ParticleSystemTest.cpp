@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/ParticleSystem.h"
-#include "engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 using physics_test::PhysicsTest;

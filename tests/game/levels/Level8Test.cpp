@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/core/Contact.h"
 #include "engine/physics/Body.h"
 #include "game/hero/FrameAnimation.h"
 #include "game/screens/StrInfo.h"
+#include "support/GameFixture.h"
 
 namespace {
 

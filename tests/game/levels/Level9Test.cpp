@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "GameFixture.h"
 #include "engine/physics/Body.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level9.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/io/Prefs.h"
 #include "game/core/Rms.h"
+#include "support/GameFixture.h"
 
 using game::Rms;
 

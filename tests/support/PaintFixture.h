@@ -4,7 +4,7 @@
 // screen, a pointer the test drives, and an advertisement service the test answers for.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <memory>
 #include <string>

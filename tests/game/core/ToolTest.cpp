@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/ui/Button.h"
 #include "game/core/Tool.h"
+#include "support/GameFixture.h"
 
 using game::Tool;
 

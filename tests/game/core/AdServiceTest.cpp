@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ScreensFixture.h"
 #include "engine/ui/HitTester.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Rms.h"
+#include "support/ScreensFixture.h"
 
 namespace {
 

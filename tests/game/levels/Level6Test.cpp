@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 

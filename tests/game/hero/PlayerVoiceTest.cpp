@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "support/GameFixture.h"
 
 namespace {
 

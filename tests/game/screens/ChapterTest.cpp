@@ -4,8 +4,8 @@
 #include <fstream>
 #include <set>
 
-#include "ScreensFixture.h"
 #include "engine/tween/Tween.h"
+#include "support/ScreensFixture.h"
 
 namespace {
 

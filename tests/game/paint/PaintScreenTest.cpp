@@ -8,8 +8,8 @@
 #include "game/paint/Draw.h"
 #include "game/paint/DrawControl.h"
 #include "game/paint/Head.h"
-#include "paint_GameFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Rms.h"
 #include "game/hints/Tips.h"
-#include "paint_GameFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 

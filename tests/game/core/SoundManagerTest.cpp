@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "game/core/SoundManager.h"
+#include "support/GameFixture.h"
 
 using game::SoundManager;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ScreensFixture.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
 #include "engine/core/ColorTarget.h"
 #include "engine/ui/Image.h"
 #include "game/screens/EndFlash.h"
 #include "game/screens/MainMenu.h"
+#include "support/ScreensFixture.h"
 
 namespace {
 

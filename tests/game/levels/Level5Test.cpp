@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/core/Contact.h"
 #include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 
 namespace {
 

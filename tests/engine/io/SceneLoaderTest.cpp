@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "Probe.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/core/Layers.h"
 #include "engine/io/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/Probe.h"
 
 using namespace engine;
 using probe::Probe;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/PixelFixture.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

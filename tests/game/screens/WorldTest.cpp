@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ScreensFixture.h"
 #include "engine/ui/Image.h"
+#include "support/ScreensFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Rms.h"
 #include "game/hero/FrameAnimation.h"
-#include "paint_GameFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 

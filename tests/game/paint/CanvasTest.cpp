@@ -4,7 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/paint/Draw.h"
 #include "game/paint/DrawControl.h"
-#include "paint_GameFixture.h"
+#include "support/PaintFixture.h"
 
 namespace {
 
