@@ -15,33 +15,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SceneLoader.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
 inline std::string FixtureAssets() {
     return std::string(SHOUTY_FIXTURES) + "/assets";
 }
-
-// A fresh temporary folder, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        auto base = std::filesystem::temp_directory_path() / "shouty-test";
-        std::filesystem::create_directories(base);
-        std::string tmpl = (base / "XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        path_ = mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Collects log lines while it lives.
 class LogCapture {

@@ -130,6 +130,14 @@ protected:
     }
     engine::Prefs& Prefs() { return eng->GetPrefs(); }
 
+    // --- sound
+    // How often the clip has been played so far.
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& p : audio->PlayLog()) n += p.clip == clip;
+        return n;
+    }
+
     // --- time
     void Step(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     void Frames(int n) {

@@ -1,44 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "support/EngineFixture.h"
+#include "support/RunShouty.h"
 
-using testing_support::TempDir;
+using testing_support::ProcessResult;
+using testing_support::RunShouty;
 
 namespace {
-
-struct RunResult {
-    int rc = -1;
-    std::string out, err;
-};
-
-// Runs the game binary with `args` (shell words) and the environment prefix `env`.
-RunResult Shouty(const std::string& args, const std::string& env = "") {
-    TempDir dir;
-    const std::string errFile = dir.path() + "/stderr";
-    const char* bin = std::getenv("SHOUTY_BIN");
-    const std::string cmd = env + " '" + (bin ? bin : "build/shouty") + "' " + args + " 2>'" + errFile + "'";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = pclose(p);
-    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
-}
 
 std::string Fixtures() {
     const char* f = std::getenv("SHOUTY_FIXTURES");
@@ -50,13 +20,13 @@ std::string Headless(const std::string& more) {
 }
 
 TEST(AudioCommandLine, ListMicsPrintsCaptureDevicesAndExits) {
-    RunResult r = Shouty("--list-mics",
-                         "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/dev/null SDL_DISKAUDIOFILE=/dev/null");
-    EXPECT_EQ(r.rc, 0) << r.err;
+    ProcessResult r = RunShouty(
+        "--list-mics", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=/dev/null SDL_DISKAUDIOFILE=/dev/null");
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "System audio capture device\n");
 
-    r = Shouty("--list-mics", "SDL_AUDIODRIVER=no-such-driver");
-    EXPECT_EQ(r.rc, 0) << r.err;
+    r = RunShouty("--list-mics", "SDL_AUDIODRIVER=no-such-driver");
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("no microphones"), std::string::npos) << r.err;
 }
@@ -79,8 +49,8 @@ TEST(AudioCommandLine, VoicePicksItsSourceByExtension) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
-        RunResult r = Shouty(c.args);
-        EXPECT_EQ(r.rc, c.rc) << r.err;
+        ProcessResult r = RunShouty(c.args);
+        EXPECT_EQ(r.status, c.rc) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         if (c.rc == 0) {
             EXPECT_NE(r.out.find("\"time\":1"), std::string::npos) << r.out;  // the run went on

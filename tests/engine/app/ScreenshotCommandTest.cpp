@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "support/RunShouty.h"
 
 namespace {
 
@@ -15,24 +15,10 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the game binary over the fixture assets; stdout and stderr together.
-Outcome Shouty(const std::string& args, const std::string& dir) {
-    const std::string out = dir + "/out.txt";
-    const std::string cmd = "'" + Env("SHOUTY_BIN") + "' --assets '" + Env("SHOUTY_FIXTURES") +
-                            "/assets' --data-dir '" + dir + "/data' " + args + " >'" + out + "' 2>&1";
-    Outcome r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    std::ifstream in(out);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    return r;
+// Runs the game binary over the fixture assets with a data folder in `dir`.
+testing_support::ProcessResult Shouty(const std::string& args, const std::string& dir) {
+    return testing_support::RunShouty("--assets '" + Env("SHOUTY_FIXTURES") + "/assets' --data-dir '" + dir +
+                                      "/data' " + args);
 }
 
 class ScreenshotCommand : public ::testing::Test {
@@ -50,11 +36,12 @@ TEST_F(ScreenshotCommand, WritesTheSceneAsAPng) {
     } cases[] = {{"", 540, 960}, {" --size 1080x2340 --at 0.5", 1080, 2340}};
     for (const auto& c : cases) {
         const std::string png = tmp.path() + "/shot.png";
-        const Outcome r = Shouty("--screenshot RenderBars '" + png + "'" + c.args, tmp.path());
-        ASSERT_EQ(r.status, 0) << r.output;
+        const testing_support::ProcessResult r =
+            Shouty("--screenshot RenderBars '" + png + "'" + c.args, tmp.path());
+        ASSERT_EQ(r.status, 0) << r.err;
         // A picture of a scene has nothing to hear or play: no sound card, no microphone is opened.
-        EXPECT_NE(r.output.find("a screenshot hears nothing"), std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("the voice comes from"), std::string::npos) << r.output;
+        EXPECT_NE(r.err.find("a screenshot hears nothing"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("the voice comes from"), std::string::npos) << r.err;
         SDL_Surface* s = IMG_Load(png.c_str());
         ASSERT_TRUE(s) << IMG_GetError();
         EXPECT_EQ(s->w, c.w);
@@ -85,18 +72,18 @@ TEST_F(ScreenshotCommand, RefusesBadArgumentsAndInput) {
         {"--screenshot RenderBars '" + tmp.path() + "/no/such/dir/x.png'", 1, "can't write"},
     };
     for (const auto& c : cases) {
-        const Outcome r = Shouty(c.args, tmp.path());
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        const testing_support::ProcessResult r = Shouty(c.args, tmp.path());
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
     }
 }
 
 TEST_F(ScreenshotCommand, HeadlessRunClicksThroughTheInputScript) {
     std::ofstream(tmp.path() + "/in.txt") << "# tap the demo-style button\n0.5 click Canvas/button\n";
-    const Outcome r =
+    const testing_support::ProcessResult r =
         Shouty("--headless --scene UiDemoClick --max-time 1 --input '" + tmp.path() + "/in.txt'", tmp.path());
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("demo: button clicked 1 times"), std::string::npos) << r.output;
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("demo: button clicked 1 times"), std::string::npos) << r.err;
 }
 
 }  // namespace

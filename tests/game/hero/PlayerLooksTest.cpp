@@ -49,9 +49,7 @@ TEST_F(HeroLooks, ALeverFlipsOnceAndVanishes) {
     ASSERT_TRUE(ref);
     EXPECT_EQ(lever->name, "switch1_");
     EXPECT_EQ(lever->LocalScale(), (engine::Vec2{-1, 1}));
-    bool de = false;
-    for (const auto& p : audio->PlayLog()) de |= p.clip == "sound/de";
-    EXPECT_TRUE(de);
+    EXPECT_GT(Plays("sound/de"), 0);
     Step(0.3);
     EXPECT_FALSE(lever->ActiveSelf());
 }
@@ -62,9 +60,7 @@ TEST_F(HeroLooks, AVanishingFloorDeafensTheHeroForASecond) {
     loudness = 3;
     Step(0.8);
     EXPECT_FALSE(piece->ActiveSelf());
-    bool accident = false;
-    for (const auto& p : audio->PlayLog()) accident |= p.clip == "sound/accident";
-    EXPECT_TRUE(accident);
+    EXPECT_GT(Plays("sound/accident"), 0);
     // A shout right after is not heard for a second.
     loudness = 12;
     Step(0.6);

@@ -88,9 +88,7 @@ TEST_F(Level4, FloorPiecesGiveWaySilentlyAndKeepTheVoice) {
         loudness = 3;
         Step(0.8);
         ASSERT_FALSE(piece->ActiveSelf());
-        bool accident = false;
-        for (const auto& p : audio->PlayLog()) accident |= p.clip == "sound/accident";
-        EXPECT_EQ(accident, c.accident);
+        EXPECT_EQ(Plays("sound/accident") > 0, c.accident);
         loudness = 12;
         Step(0.4);
         EXPECT_EQ(Hero().Rig()->Velocity().y > 1.0f, c.jumpsAtOnce);

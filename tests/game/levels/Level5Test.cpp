@@ -13,11 +13,6 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(Load("Level5"));
     }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& p : audio->PlayLog()) n += p.clip == clip;
-        return n;
-    }
     void Touch(engine::Node* n) { Hero().OnContactEnter(engine::Contact{n}); }
     void Enter(engine::Node* n) { Hero().OnTriggerEnter(engine::Contact{n}); }
 };

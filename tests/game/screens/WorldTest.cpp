@@ -11,11 +11,6 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(Load("GameFlat"));
     }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& p : audio->PlayLog()) n += p.clip == clip;
-        return n;
-    }
 };
 
 TEST_F(WorldTest, OnlyTheFirstEndCounts) {
