@@ -23,6 +23,17 @@ inline std::string FixtureAssets() {
     return std::string(SHOUTY_FIXTURES) + "/assets";
 }
 
+// Builds a node tree from inline scene data into a live scene; null, and a failed expectation with the
+// loader's message, if the data is bad.
+inline engine::Node* BuildNodes(engine::Engine& e, engine::Scene& scene, const std::string& json,
+                                engine::Node* parent = nullptr) {
+    std::string err;
+    engine::SceneLoader loader(e.Types(), e.Res());
+    engine::Node* n = loader.InstantiateJson(scene, nlohmann::json::parse(json), parent, err);
+    EXPECT_NE(n, nullptr) << err;
+    return n;
+}
+
 // Collects log lines while it lives.
 class LogCapture {
 public:

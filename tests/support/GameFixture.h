@@ -122,11 +122,7 @@ protected:
     game::World& W() { return *Find("world")->GetComponent<game::World>(); }
     // Builds a node tree from inline data in the live scene.
     engine::Node* Build(const std::string& json, engine::Node* parent = nullptr) {
-        std::string err;
-        engine::SceneLoader loader(eng->Types(), eng->Res());
-        engine::Node* n = loader.InstantiateJson(S(), nlohmann::json::parse(json), parent, err);
-        EXPECT_NE(n, nullptr) << err;
-        return n;
+        return testing_support::BuildNodes(*eng, S(), json, parent);
     }
     engine::Prefs& Prefs() { return eng->GetPrefs(); }
 

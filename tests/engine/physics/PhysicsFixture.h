@@ -77,11 +77,7 @@ public:
 
     // Builds a node tree from inline scene data into the live scene.
     engine::Node* Spawn(const std::string& json, engine::Node* parent = nullptr) {
-        std::string err;
-        engine::SceneLoader loader(eng->Types(), eng->Res());
-        engine::Node* n = loader.InstantiateJson(scene(), nlohmann::json::parse(json), parent, err);
-        EXPECT_NE(n, nullptr) << err;
-        return n;
+        return testing_support::BuildNodes(*eng, scene(), json, parent);
     }
 
     static uint32_t Mask(std::initializer_list<std::string_view> names) {
