@@ -12,6 +12,8 @@ struct BenchConfig {
     std::string self;        // this program, for the measurements made in a fresh process
     bool quick = false;      // fewer repetitions: a smoke run, not figures to publish
     double simSeconds = 60;  // game seconds per level in the simulation run
+    std::string cacheDir;    // the runs in a window share their rasterised art, as a player's starts do
+    std::string voiceFile;   // the standard voice as a .voice file, for runs of the game's binary
 };
 BenchConfig& Config();
 
@@ -22,11 +24,12 @@ double Percentile(std::vector<double>& v, double p);
 
 void RegisterSimulation();
 void RegisterFrames();
-void RegisterLoads();
 void RegisterVoice();
 void RegisterProcesses();
 
 // The fresh-process runs this program makes of itself (--child=NAME); the exit status.
 int RunChild(const std::string& name, const std::vector<std::string>& args);
+int FramesChild(const std::vector<std::string>& args);
+int VoiceChild(const std::vector<std::string>& args);
 
 }  // namespace bench

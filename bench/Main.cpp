@@ -13,9 +13,12 @@
 #include <iostream>
 
 #include "Bench.h"
+#include "Display.h"
+#include "GameRig.h"
 #include "Report.h"
 #include "Scenes.h"
 #include "engine/base/Log.h"
+#include "support/TempDir.h"
 
 namespace bench {
 
@@ -67,9 +70,19 @@ int main(int argc, char** argv) {
         std::cerr << "shouty_bench: no scenes under " << Config().assets << "\n";
         return 2;
     }
-    // The cold start opens a window; without a display, SDL's dummy drivers stand in for it.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // The runs in a window need a display: without one, an Xvfb of the bench's own. Sound plays to no
+    // device, but through SDL's audio thread as on a machine with a sound card.
+    std::string err;
+    const std::unique_ptr<Display> display = Display::Ensure(err);
+    if (!display) {
+        std::cerr << "shouty_bench: " << err << "\n";
+        return 2;
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const testing_support::TempDir work("shouty-bench");
+    Config().cacheDir = work.path() + "/cache";
+    Config().voiceFile = work.path() + "/standard.voice";
+    std::ofstream(Config().voiceFile) << StandardVoice(Config().simSeconds + 5);
     engine::Log::SetQuiet(true);
 
     int n = static_cast<int>(rest.size());
@@ -77,7 +90,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 2;
     RegisterSimulation();
     RegisterFrames();
-    RegisterLoads();
     RegisterProcesses();
     RegisterVoice();
 
@@ -92,7 +104,7 @@ int main(int argc, char** argv) {
     std::cout << (failed ? std::to_string(failed) + " goal(s) missed\n" : "every goal met\n");
     if (!doc.empty()) {
         std::ofstream out(doc);
-        out << PerformancePage(table, MachineText());
+        out << PerformancePage(table, MachineText(display->Describe()));
         if (!out) {
             std::cerr << "shouty_bench: can't write " << doc << "\n";
             return 1;

@@ -1,184 +1,194 @@
-// Measurements made in a fresh process: the cold start to the first frame of the main menu, and the peak
-// resident memory of a run through every scene. This program starts itself (--child=NAME) for each.
-#include <SDL.h>
+// Measurements of whole processes: the cold start to the first menu frame on screen, and the peak memory
+// of a play-through, both in a real window; the overhead of a headless run as a user starts it.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 
 #include "Bench.h"
+#include "Child.h"
 #include "GameRig.h"
 #include "Scenes.h"
-#include "engine/app/App.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceTimeline.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Offscreen.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiPainter.h"
-#include "game/GameApp.h"
-
-extern char** environ;
+#include "engine/core/SceneManager.h"
+#include "game/screens/Chapter.h"
+#include "support/FilmVoice.h"
+#include "support/TempDir.h"
 
 namespace bench {
 namespace {
 
-int64_t MonotonicNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-struct ChildResult {
-    int status = -1;
-    std::string out, err;
-    long maxRssKb = 0;
-};
-
-// Runs this program with `args`; stdout and stderr are collected.
-ChildResult Spawn(const std::vector<std::string>& args, int64_t* startedNs = nullptr) {
-    ChildResult r;
-    TempDir io("shouty-bench");
-    const std::string outFile = io.path() + "/out", errFile = io.path() + "/err";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> all{Config().self};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (startedNs) *startedNs = MonotonicNs();
-    const int rc = posix_spawn(&pid, Config().self.c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return r;
-    int st = 0;
-    rusage ru{};
-    if (wait4(pid, &st, 0, &ru) == pid) {
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.maxRssKb = ru.ru_maxrss;
-    }
-    auto slurp = [](const std::string& f) {
-        std::ifstream in(f);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    r.out = slurp(outFile);
-    r.err = slurp(errFile);
-    return r;
-}
-
-// In the child: notes when the first frame of the watched scene has been drawn and shown (the frame
-// loop has come round to the next frame), prints the times and leaves at once.
-class FirstFrameWatch : public engine::EngineService {
-public:
-    explicit FirstFrameWatch(std::string scene) : scene_(std::move(scene)) {}
-    void SceneLoaded(engine::Engine&, engine::Scene& s) override {
-        if (s.Name() == scene_) loaded_ = true;
-    }
-    void BeginFrame(engine::Engine&) override {
-        if (frames_++ == 1) firstNs_ = MonotonicNs();
-        if (!loaded_) return;
-        std::printf("first %lld shown %lld\n", static_cast<long long>(firstNs_),
-                    static_cast<long long>(MonotonicNs()));
+// In the child: the moment the main menu's first frame is on screen ends the run at once.
+int ColdStartChild(const std::vector<std::string>& args) {
+    int64_t firstNs = 0;
+    return RunGameInWindow(args, nullptr, [&firstNs](engine::Engine& e, const engine::FrameTiming&) {
+        const int64_t now = MonotonicNs();
+        if (!firstNs) firstNs = now;
+        if (e.Scenes().ActiveName() != "MainMenu") return;
+        std::printf("{\"first\": %lld, \"menu\": %lld}\n", static_cast<long long>(firstNs),
+                    static_cast<long long>(now));
         std::fflush(stdout);
         std::_Exit(0);
-    }
-
-private:
-    std::string scene_;
-    bool loaded_ = false;
-    int frames_ = 0;
-    int64_t firstNs_ = 0;
-};
-
-int ColdStartChild(const std::vector<std::string>& args) {
-    engine::GameHooks hooks = game::MakeGameHooks();
-    hooks.start = [](engine::Engine& e, const engine::Options&) {
-        e.AddService(std::make_unique<FirstFrameWatch>("MainMenu"));
-    };
-    return engine::RunApp(args, hooks);
-}
-
-// Every scene the game has, one after another in one process as a long session would: the levels for a
-// minute each with the standard voice, the rest for five seconds; every frame drawn at 540x960.
-int LoopChild() {
-    GameRig rig(GameRig::Setup{Config().assets, "", StandardVoice(65)});
-    engine::Offscreen target(540, 960, SDL_PIXELFORMAT_RGB888);
-    if (!target) return 1;
-    engine::RendererOptions options;
-    options.targetFormat = target.Format();
-    engine::Renderer renderer(target.Sdl(), options);
-    std::vector<std::string> order{"Game"};
-    for (const auto& s : SceneNames(Config().assets)) order.push_back(s);
-    for (const auto& scene : order) {
-        if (!rig.Load(scene)) continue;
-        const double seconds = IsLevel(scene) ? Config().simSeconds : 5;
-        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-            rig.Frame();
-            if (IsLevel(scene) && rig.ActiveScene() != scene) rig.Load(scene);
-            if (engine::Scene* s = rig.Engine().ActiveScene()) engine::PaintScene(renderer, *s);
-            SDL_RenderFlush(target.Sdl());
-        }
-    }
-    return 0;
+    });
 }
 
 void ColdStart(benchmark::State& state) {
-    TempDir data("shouty-bench");
-    // A returning player: the intro has been seen, so the bootstrap goes to the main menu.
-    std::ofstream(data.path() + "/prefs.json") << "{\"ints\": {\"gameFlash0\": 1}}\n";
-    std::vector<double> shown, first;
-    std::string renderer;
-    for (auto _ : state) {
+    testing_support::TempDir data("shouty-bench"), cache("shouty-bench");
+    ReturningPlayer(data.path());
+    auto once = [&](double& menuMs, double& firstMs, std::string& renderer) {
         int64_t t0 = 0;
-        ChildResult r = Spawn({"--child=coldstart", "--data-dir", data.path()}, &t0);
-        long long firstNs = 0, shownNs = 0;
-        if (r.status != 0 || std::sscanf(r.out.c_str(), "first %lld shown %lld", &firstNs, &shownNs) != 2) {
-            state.SkipWithError(("the cold start run failed: " + r.err.substr(0, 300)).c_str());
+        const ChildResult r =
+            SpawnChild("coldstart", {"--data-dir", data.path(), "--cache-dir", cache.path()}, {}, &t0);
+        const nlohmann::json j = r.Json();
+        if (r.status != 0 || !j.is_object()) return false;
+        menuMs = static_cast<double>(j["menu"].get<int64_t>() - t0) / 1e6;
+        firstMs = static_cast<double>(j["first"].get<int64_t>() - t0) / 1e6;
+        renderer = RendererLine(r.err);
+        return true;
+    };
+    // The first start on a machine finds out its renderer and rasterises the menu's art; shown apart.
+    double firstStart = 0, unused = 0;
+    std::string renderer, firstRenderer;
+    if (!once(firstStart, unused, firstRenderer)) {
+        state.SkipWithError("the cold start run failed");
+        return;
+    }
+    std::vector<double> menu, first;
+    for (auto _ : state) {
+        double m = 0, f = 0;
+        if (!once(m, f, renderer)) {
+            state.SkipWithError("the cold start run failed");
             return;
         }
-        shown.push_back((shownNs - t0) / 1e6);
-        first.push_back((firstNs - t0) / 1e6);
-        // The window's own line: "renderer software without vsync".
-        const std::string log = "\n" + r.err;
-        if (auto at = log.find("\nrenderer "); at != std::string::npos)
-            renderer = log.substr(at + 1, log.find('\n', at + 1) - at - 1);
+        menu.push_back(m);
+        first.push_back(f);
     }
-    state.counters["median_ms"] = Percentile(shown, 0.5);
-    state.counters["max_ms"] = shown.empty() ? 0 : shown.back();
+    state.counters["median_ms"] = Percentile(menu, 0.5);
+    state.counters["max_ms"] = menu.empty() ? 0 : menu.back();
     state.counters["first_frame_ms"] = Percentile(first, 0.5);
-    state.SetLabel(renderer.empty() ? "no window: headless" : renderer);
+    state.counters["first_start_ms"] = firstStart;
+    state.SetLabel(renderer.empty() ? "no window" : renderer);
+}
+
+// The levels in the order a player meets them, as far as they are built.
+std::vector<int> LevelsInPlayOrder() {
+    std::vector<int> out;
+    for (const auto& row : game::Chapter::sceneNob)
+        for (int n : row) out.push_back(n);
+    std::vector<int> built;
+    const auto levels = LevelNames(Config().assets);
+    for (int n : out)
+        if (std::find(levels.begin(), levels.end(), "Level" + std::to_string(n)) != levels.end())
+            built.push_back(n);
+    return built;
+}
+
+// In the child: the menu, the chapters, the first ten levels each won by its hint's voice, and a loss,
+// so both end screens are shown; then the window closes.
+class PlayDriver {
+public:
+    struct Step {
+        std::string scene;
+        std::string voice;   // a level's: its loudness timeline
+        double seconds = 0;  // how long a screen stays; a level plays to its end
+    };
+    explicit PlayDriver(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+    void Presented(engine::Engine& e) {
+        if (at_ >= steps_.size()) return;
+        engine::SceneManager& scenes = e.Scenes();
+        const Step& step = steps_[at_];
+        const double now = static_cast<double>(MonotonicNs()) / 1e9;
+        if (!asked_) {
+            if (scenes.ActiveName() != "MainMenu" && at_ == 0) return;  // the bootstrap's own way there
+            if (!step.voice.empty()) {
+                std::string err;
+                // Between scenes with no hero: nothing holds the microphone that goes.
+                e.AddService(
+                    std::make_unique<engine::Microphone>(e, engine::VoiceTimeline::Parse(step.voice, err)));
+            }
+            scenes.Request(step.scene);
+            asked_ = true;
+            shownAt_ = -1;
+            return;
+        }
+        const std::string& active = scenes.ActiveName();
+        if (shownAt_ < 0) {
+            if (active == step.scene) shownAt_ = now;
+            return;
+        }
+        const bool level = IsLevel(step.scene);
+        if (level && endedAt_ < 0 && (active == "Win" || active == "Lost" || now - shownAt_ > 60))
+            endedAt_ = now;
+        const bool over = level ? endedAt_ >= 0 && now - endedAt_ > 1.5 : now - shownAt_ > step.seconds;
+        if (!over) return;
+        ++at_;
+        asked_ = false;
+        endedAt_ = -1;
+        if (at_ == steps_.size()) CloseWindow();
+    }
+
+private:
+    std::vector<Step> steps_;
+    size_t at_ = 0;
+    bool asked_ = false;
+    double shownAt_ = -1, endedAt_ = -1;
+};
+
+int PlayChild(const std::vector<std::string>& args) {
+    std::vector<PlayDriver::Step> steps{{"MainMenu", "", 2}, {"Chapter", "", 2}};
+    std::vector<int> levels = LevelsInPlayOrder();
+    if (levels.size() > 10) levels.resize(10);
+    for (int n : levels) {
+        std::string voice = testing_support::FilmVoice(Config().assets, n);
+        if (voice.empty()) voice = StandardVoice(30);
+        steps.push_back({"Level" + std::to_string(n), voice, 0});
+    }
+    // Walking into level 1's thorns: the lose screen.
+    steps.push_back({"Level1", "0.5 3\n", 0});
+    steps.push_back({"Chapter", "", 1});
+    auto driver = std::make_shared<PlayDriver>(std::move(steps));
+    return RunGameInWindow(args, nullptr,
+                           [driver](engine::Engine& e, const engine::FrameTiming&) { driver->Presented(e); });
 }
 
 void PeakMemory(benchmark::State& state) {
-    long kb = 0;
+    testing_support::TempDir cache("shouty-bench");
+    long kb = 0, firstKb = 0;
+    double seconds = 0;
+    std::string renderer;
     for (auto _ : state) {
-        ChildResult r = Spawn({"--child=loop"});
-        if (r.status != 0) {
-            state.SkipWithError(("the run through every scene failed: " + r.err.substr(0, 300)).c_str());
-            return;
+        // The first play-through on a machine also rasterises its art; the measured one is the next.
+        for (int pass = 0; pass < 2; ++pass) {
+            testing_support::TempDir data("shouty-bench");
+            const ChildResult r =
+                SpawnChild("play", {"--data-dir", ReturningPlayer(data.path()), "--cache-dir", cache.path(),
+                                    "--voice", Config().voiceFile});
+            if (r.status != 0) {
+                state.SkipWithError(("the play-through failed: " + r.ErrHead()).c_str());
+                return;
+            }
+            (pass == 0 ? firstKb : kb) = r.maxRssKb;
+            seconds = r.wallMs / 1000;
+            renderer = RendererLine(r.err);
         }
-        kb = std::max(kb, r.maxRssKb);
     }
     state.counters["peak_mb"] = static_cast<double>(kb) / 1024.0;
+    state.counters["first_start_peak_mb"] = static_cast<double>(firstKb) / 1024.0;
+    state.counters["seconds"] = seconds;
+    state.SetLabel(renderer);
 }
 
 }  // namespace
 
 int RunChild(const std::string& name, const std::vector<std::string>& args) {
     if (name == "coldstart") return ColdStartChild(args);
-    if (name == "loop") return LoopChild();
+    if (name == "play") return PlayChild(args);
+    if (name == "frames") return FramesChild(args);
+    if (name == "voice") return VoiceChild(args);
     std::fprintf(stderr, "shouty_bench: unknown child %s\n", name.c_str());
     return 2;
 }
@@ -188,7 +198,7 @@ void RegisterProcesses() {
         ->Iterations(Config().quick ? 2 : 15)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("memory/every_scene", PeakMemory)
+    benchmark::RegisterBenchmark("memory/play-through", PeakMemory)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

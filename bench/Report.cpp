@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <sched.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -75,88 +76,84 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
     auto errorRow = [&](const Collector::Result& r, const std::string& measure) {
         add({measure, Subject(r.name), "failed: " + r.error, "", false});
     };
-
-    // Simulation speed, the slowest level last.
-    const Collector::Result* slowest = nullptr;
-    for (const auto& r : results) {
-        if (!Kind(r.name, "sim")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "headless speed");
-            continue;
+    auto each = [&](const std::string& kind, const std::string& measure, auto&& fn) {
+        for (const auto& r : results) {
+            if (!Kind(r.name, kind)) continue;
+            if (!r.error.empty())
+                errorRow(r, measure);
+            else
+                fn(r);
         }
+    };
+
+    // Stepping, the slowest level last; then the runs of the binary, the slowest to start last.
+    const Collector::Result* slowest = nullptr;
+    each("sim", "headless stepping", [&](const Collector::Result& r) {
         const double x = Get(r, "x_realtime");
-        add({"headless speed", Subject(r.name), Fixed(x, 0) + "x real time", ">= 1000x", x >= 1000});
+        add({"headless stepping", Subject(r.name), Fixed(x, 0) + "x real time", ">= 2000x", x >= 2000});
         if (!slowest || x < Get(*slowest, "x_realtime")) slowest = &r;
-    }
+    });
     if (slowest) {
         const double x = Get(*slowest, "x_realtime");
-        add({"headless speed", "slowest: " + Subject(slowest->name), Fixed(x, 0) + "x real time", ">= 1000x",
-             x >= 1000});
+        add({"headless stepping", "slowest: " + Subject(slowest->name), Fixed(x, 0) + "x real time",
+             ">= 2000x", x >= 2000});
     }
-    for (const auto& r : results) {
-        if (!Kind(r.name, "frame")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "frame");
-            continue;
-        }
-        const double med = Get(r, "median_ms"), p99 = Get(r, "p99_ms");
-        add({"frame median", Subject(r.name),
-             Fixed(med, 3) + " ms (" + Fixed(100 * med / kBudgetMs, 1) + "% of 16.7)", "< 2 ms", med < 2});
-        add({"frame p99", Subject(r.name),
-             Fixed(p99, 3) + " ms (" + Fixed(100 * p99 / kBudgetMs, 1) + "% of 16.7); first frame " +
-                 Fixed(Get(r, "first_ms"), 2) + " ms",
-             "(budget 16.7 ms)", p99 < kBudgetMs, false});
+    const Collector::Result* heaviest = nullptr;
+    each("run", "headless run", [&](const Collector::Result& r) {
+        const double o = Get(r, "overhead_ms");
+        add({"headless run", Subject(r.name),
+             Fixed(o, 1) + " ms start-up and exit (slowest " + Fixed(Get(r, "overhead_max_ms"), 1) +
+                 "); a whole run: " + Fixed(Get(r, "whole_ms"), 0) + " ms for " +
+                 Fixed(Get(r, "played_s"), 1) + " game s, " + Fixed(Get(r, "x_whole"), 0) + "x",
+             "< 10 ms overhead", o < 10});
+        if (!heaviest || o > Get(*heaviest, "overhead_ms")) heaviest = &r;
+    });
+    if (heaviest) {
+        const double o = Get(*heaviest, "overhead_ms");
+        add({"headless run", "slowest to start: " + Subject(heaviest->name), Fixed(o, 1) + " ms overhead",
+             "< 10 ms overhead", o < 10});
     }
-    for (const auto& r : results) {
-        if (!Kind(r.name, "load")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "scene load");
-            continue;
-        }
-        const double med = Get(r, "median_ms");
+
+    each("frame", "frame", [&](const Collector::Result& r) {
+        const double med = Get(r, "median_ms"), p99 = Get(r, "p99_ms"), max = Get(r, "max_ms");
+        const double cmed = Get(r, "cpu_median_ms"), cp99 = Get(r, "cpu_p99_ms");
+        add({"frame", Subject(r.name),
+             Fixed(med, 2) + " / " + Fixed(p99, 2) + " / " + Fixed(max, 1) + " ms wall, " + Fixed(cmed, 2) +
+                 " / " + Fixed(cp99, 2) + " / " + Fixed(Get(r, "cpu_max_ms"), 1) + " ms CPU; " +
+                 Fixed(Get(r, "over_budget"), 0) + " of " + Fixed(Get(r, "frames"), 0) + " over 16.7",
+             "<= 2 / <= 4 / <= 16.7", med <= 2 && p99 <= 4 && max <= kBudgetMs && cmed <= 2 && cp99 <= 4});
+    });
+    each("frame", "scene load", [&](const Collector::Result& r) {
+        const double load = Get(r, "load_ms");
+        const double firstStart = Get(r, "first_start_load_ms");
         add({"scene load", Subject(r.name),
-             Fixed(med, 2) + " ms (slowest of all tries " + Fixed(Get(r, "max_ms"), 2) + ")", "< 20 ms",
-             med < 20});
-    }
-    for (const auto& r : results) {
-        if (!Kind(r.name, "coldstart")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "cold start");
-            continue;
-        }
+             Fixed(load, 1) + " ms (CPU " + Fixed(Get(r, "load_cpu_ms"), 1) + "), slowest of " +
+                 Fixed(Get(r, "loads"), 0) + "; first start on the machine " +
+                 (firstStart < 0 ? std::string("-") : Fixed(firstStart, 1)) + " ms",
+             "<= 16.7 ms", load <= kBudgetMs});
+    });
+    each("coldstart", "cold start", [&](const Collector::Result& r) {
         const double med = Get(r, "median_ms");
-        add({"cold start", "to the first frame of " + Subject(r.name),
+        add({"cold start", "to the first frame of " + Subject(r.name) + " on screen",
              Fixed(med, 1) + " ms (slowest " + Fixed(Get(r, "max_ms"), 1) + "; first frame of any scene " +
-                 Fixed(Get(r, "first_frame_ms"), 1) + "; " + r.label + ")",
-             "< 300 ms", med < 300});
-    }
-    for (const auto& r : results) {
-        if (!Kind(r.name, "memory")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "peak memory");
-            continue;
-        }
+                 Fixed(Get(r, "first_frame_ms"), 1) + "; first start on the machine " +
+                 Fixed(Get(r, "first_start_ms"), 1) + "; " + r.label + ")",
+             "<= 200 ms", med <= 200});
+    });
+    each("memory", "peak memory", [&](const Collector::Result& r) {
         const double mb = Get(r, "peak_mb");
-        add({"peak memory", "a run through every scene", Fixed(mb, 1) + " MB resident", "< 150 MB",
-             mb < 150});
-    }
-    for (const auto& r : results) {
-        if (!Kind(r.name, "voice")) continue;
-        if (!r.error.empty()) {
-            errorRow(r, "voice to motion");
-            continue;
-        }
-        if (Get(r, "walks", 0) <= 0) {
-            add({"voice to motion", Subject(r.name), "the voice does not make this hero walk", "<= 60 ms",
-                 true, false});
-            continue;
-        }
+        add({"peak memory", "a play-through in a window",
+             Fixed(mb, 1) + " MB resident (first start on the machine " +
+                 Fixed(Get(r, "first_start_peak_mb"), 1) + "; " + Fixed(Get(r, "seconds"), 0) + " s)",
+             "<= 100 MB", mb <= 100});
+    });
+    each("voice", "voice to motion", [&](const Collector::Result& r) {
         const double worst = Get(r, "worst_ms");
         add({"voice to motion", Subject(r.name),
              Fixed(worst, 1) + " ms worst (median " + Fixed(Get(r, "median_ms"), 1) + ", best " +
-                 Fixed(Get(r, "best_ms"), 1) + ")",
-             "<= 60 ms", worst <= 60 + 1e-6});
-    }
+                 Fixed(Get(r, "best_ms"), 1) + ", " + Fixed(Get(r, "trials"), 0) + " onsets)",
+             "<= 60 ms", worst <= 60});
+    });
 
     failed = 0;
     std::ostringstream os;
@@ -174,7 +171,7 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
     return os.str();
 }
 
-std::string MachineText() {
+std::string MachineText(const std::string& display) {
     std::ostringstream os;
     utsname u{};
     uname(&u);
@@ -183,8 +180,17 @@ std::string MachineText() {
     char date[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int allowed = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+    std::ifstream loadavg("/proc/loadavg");
+    double l1 = 0, l5 = 0, l15 = 0;
+    loadavg >> l1 >> l5 >> l15;
     os << "- CPU: " << ReadLineOf("/proc/cpuinfo", "model name") << ", "
-       << std::thread::hardware_concurrency() << " cores\n";
+       << std::thread::hardware_concurrency() << " cores, of which the bench ran on " << allowed << "\n";
+    os << "- Load average as the page was written (1, 5, 15 min): " << Fixed(l1, 2) << ", " << Fixed(l5, 2)
+       << ", " << Fixed(l15, 2) << "\n";
+    os << "- Display: " << display << "\n";
     os << "- Memory: " << Fixed(memGb, 1) << " GB\n";
     os << "- System: " << u.sysname << " " << u.release << " " << u.machine << "\n";
 #if defined(__clang__)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -87,6 +88,15 @@ std::string ResolveDataDir(const std::string& dir, const std::string& game) {
     return d;
 }
 
+std::string ResolveCacheDir(const std::string& dir, const std::string& game) {
+    if (!dir.empty()) return dir;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/" + game;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.cache/" + game;
+    return {};
+}
+
 int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     Options opts;
     const std::string& program = hooks.command;
@@ -131,7 +141,8 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     std::unique_ptr<Window> window;
     if (!opts.headless && !screenshot) {
         std::string err;
-        window = Window::Open(hooks.name, opts.width, opts.height, err);
+        window = Window::Open(hooks.name, opts.width, opts.height, ResolveCacheDir(opts.cacheDir, hooks.name),
+                              err);
         if (window) {
             const Vec2 size = window->DrawableSize();
             screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -157,7 +168,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
         return 1;
     }
     int rc = screenshot ? RunScreenshot(engine, opts)
-             : window   ? RunWindow(engine, *window, opts)
+             : window   ? RunWindow(engine, *window, opts, hooks.presented)
                         : RunHeadless(engine, opts, hooks);
     Log::CloseFile();
     return rc;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/app/Options.h"
 #include "engine/audio/KeyboardVoice.h"
 
@@ -27,6 +28,8 @@ struct GameHooks {
     std::function<void(Engine&, nlohmann::json&)> report;
     // Headless: true ends the run (checked after every frame).
     std::function<bool(Engine&)> stop;
+    // In a window: every frame once it is on screen, with what it took (measurements).
+    PresentedHook presented;
     // The game's own command-line options; given ones reach `start` in Options::extra.
     std::vector<ExtraOption> options;
 };
@@ -37,5 +40,8 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks);
 
 // The data folder: `dir` if given, else SDL's per-user folder for the game called `game`. Created if missing.
 std::string ResolveDataDir(const std::string& dir, const std::string& game);
+// The cache folder: `dir` if given, else the user's ($XDG_CACHE_HOME or ~/.cache) folder for `game`; empty
+// when there is none. Only what can be made again goes there, never the player's records or drawings.
+std::string ResolveCacheDir(const std::string& dir, const std::string& game);
 
 }  // namespace engine

@@ -142,7 +142,15 @@ double MaxFrameTime(float timeScale) {
     return timeScale > 1 ? steps / timeScale : steps;
 }
 
-int RunWindow(Engine& engine, Window& window, const Options& opts) {
+namespace {
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+}  // namespace
+
+int RunWindow(Engine& engine, Window& window, const Options& opts, const PresentedHook& presented) {
     Renderer renderer(window.SdlRenderer(), RendererOptions{opts.fontFile});
     Input* input = Input::Of(&engine);
     Screen* screen = engine.Service<Screen>();
@@ -158,6 +166,8 @@ int RunWindow(Engine& engine, Window& window, const Options& opts) {
     double dt = 1.0 / refresh;
 
     while (st.running) {
+        const Uint64 began = SDL_GetPerformanceCounter();
+        const double cpuBegan = presented ? CpuMs() : 0;
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) HandleEvent(ev, engine, window, input, st);
         if (!st.running) break;
@@ -182,6 +192,8 @@ int RunWindow(Engine& engine, Window& window, const Options& opts) {
         SDL_RenderPresent(window.SdlRenderer());
 
         Uint64 now = SDL_GetPerformanceCounter();
+        if (presented)
+            presented(engine, FrameTiming{static_cast<double>(now - began) / freq * 1e3, CpuMs() - cpuBegan});
         if (!window.VSync()) {
             // No vsync to wait for: hold the display's rate by sleeping off the rest of the frame.
             const double spent = static_cast<double>(now - last) / freq;

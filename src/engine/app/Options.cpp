@@ -78,6 +78,8 @@ const std::map<std::string, Spec>& Table() {
               return std::nullopt;
           }}},
         {"--data-dir", Text(&Options::dataDir, "DIR", "where records and drawings live")},
+        {"--cache-dir",
+         Text(&Options::cacheDir, "DIR", "where rasterised art and what was found of the graphics are kept")},
         {"--assets", Text(&Options::assets, "DIR", "read scenes, prefabs, art and sounds from DIR")},
         {"--log", Text(&Options::logFile, "FILE", "also write the log to FILE")},
         {"--voice",

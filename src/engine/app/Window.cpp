@@ -2,28 +2,49 @@
 
 #include <SDL.h>
 
+#include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/render/Offscreen.h"
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& err) {
+namespace {
+
+// GL_RENDERER of the current OpenGL context; empty without one.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return {};
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Make(const std::string& title, int width, int height, bool software,
+                                     std::string& err) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         err = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Drawn in software, the picture goes straight into the window: SDL would otherwise show it through
+    // an OpenGL texture, which on Mesa's software rasteriser costs more than the drawing.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w->window_) {
         err = std::string("can't open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) {
-        Log::Line("no accelerated renderer (", SDL_GetError(), "); drawing in software");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) {
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!w->renderer_) Log::Line("no accelerated renderer (", SDL_GetError(), "); drawing in software");
     }
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         err = std::string("can't draw in the window (") + SDL_GetError() + ")";
         return nullptr;
@@ -32,8 +53,38 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         // A software renderer may claim vsync it cannot wait for; the loop paces itself then.
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
-        Log::Line("renderer ", info.name, w->vsync_ ? " with vsync" : " without vsync");
+        w->rendererName_ = info.name ? info.name : "";
     }
+    return w;
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
+                                     const std::string& cacheDir, std::string& err) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err = std::string("no display (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const RendererChoice choice(cacheDir.empty() ? "" : cacheDir + "/renderer.json");
+    // A renderer named in SDL_RENDER_DRIVER is the player's own choice.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    std::string gl;
+    bool software = !named && choice.KnownSoftware(&gl);
+    std::unique_ptr<Window> w = Make(title, width, height, software, err);
+    if (w && !software && !named) {
+        gl = GlRendererName();
+        software = RendererChoice::IsMesaSoftware(gl);
+        choice.Remember(software, gl);
+        if (software) {
+            w.reset();
+            w = Make(title, width, height, true, err);
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!w) return nullptr;
+    // Shown once it is the one that stays.
+    SDL_ShowWindow(w->window_);
+    Log::Line("renderer ", w->rendererName_, w->vsync_ ? " with vsync" : " without vsync",
+              software ? " (OpenGL here is " + gl + ", Mesa's software rasteriser)" : "");
     return w;
 }
 

@@ -10,12 +10,15 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// The game's window and its SDL renderer: accelerated with vsync where the system has it, in software
-// otherwise.
+// The game's window and its SDL renderer: the one SDL picks (accelerated, with vsync where the system has
+// it), except that OpenGL on Mesa's software rasteriser gives way to SDL's software renderer drawing
+// straight into the window (see RendererChoice).
 class Window {
 public:
-    // Null with the reason in err (no display, no renderer at all).
-    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& err);
+    // Null with the reason in err (no display, no renderer at all). `cacheDir` keeps what was found out
+    // about the machine's OpenGL; empty: nothing is kept.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
+                                        const std::string& cacheDir, std::string& err);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -23,6 +26,8 @@ public:
     SDL_Window* Sdl() const { return window_; }
     SDL_Renderer* SdlRenderer() const { return renderer_; }
     bool VSync() const { return vsync_; }
+    // The SDL renderer's name: "software", "opengl", ...
+    const std::string& RendererName() const { return rendererName_; }
     // The drawable size in px (larger than the window's size on high-density screens).
     Vec2 DrawableSize() const;
     // Window coordinates of mouse events to drawable px.
@@ -33,9 +38,13 @@ public:
 
 private:
     Window() = default;
+    // The window with SDL's pick of renderer, or with its software one; null with the reason in err.
+    static std::unique_ptr<Window> Make(const std::string& title, int width, int height, bool software,
+                                        std::string& err);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    std::string rendererName_;
 };
 
 }  // namespace engine
