@@ -21,17 +21,18 @@
 namespace bench {
 namespace {
 
-// In the child: the moment the main menu's first frame is on screen ends the run at once.
+// In the child: the moment the main menu's first frame is on screen ends the run (as a player closing
+// the window would: what the start made is kept for the next).
 int ColdStartChild(const std::vector<std::string>& args) {
     int64_t firstNs = 0;
-    return RunGameInWindow(args, nullptr, [&firstNs](engine::Engine& e, const engine::FrameTiming&) {
+    bool told = false;
+    return RunGameInWindow(args, nullptr, [&](engine::Engine& e, const engine::FrameTiming&) {
         const int64_t now = MonotonicNs();
         if (!firstNs) firstNs = now;
-        if (e.Scenes().ActiveName() != "MainMenu") return;
-        std::printf("{\"first\": %lld, \"menu\": %lld}\n", static_cast<long long>(firstNs),
-                    static_cast<long long>(now));
-        std::fflush(stdout);
-        std::_Exit(0);
+        if (told || e.Scenes().ActiveName() != "MainMenu") return;
+        told = true;
+        PrintJson({{"first", firstNs}, {"menu", now}});
+        CloseWindow();
     });
 }
 

@@ -151,7 +151,9 @@ double CpuMs() {
 }  // namespace
 
 int RunWindow(Engine& engine, Window& window, const Options& opts, const PresentedHook& presented) {
-    Renderer renderer(window.SdlRenderer(), RendererOptions{opts.fontFile});
+    RendererOptions ro{opts.fontFile};
+    if (!opts.cacheDir.empty()) ro.artCacheDir = opts.cacheDir + "/art";
+    Renderer renderer(window.SdlRenderer(), std::move(ro));
     Input* input = Input::Of(&engine);
     Screen* screen = engine.Service<Screen>();
     LoopState st;

@@ -25,7 +25,7 @@ struct Options {
     bool seedGiven = false;
     double maxTime = 600;
     std::string dataDir;
-    std::string cacheDir;  // empty: the user's cache folder
+    std::string cacheDir;  // empty: the user's cache folder (a window's run fills it in)
     std::string assets;
     std::string logFile;
     // Audio: where the voice comes from, and how a headless run treats devices.

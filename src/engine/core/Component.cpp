@@ -32,6 +32,7 @@ void Component::Activate() {
     }
     if (enabled_ && !live_) {
         live_ = true;
+        if (Scene* s = scene()) s->TreeChanged();
         LiveChanged(true, false);
         OnEnable();
     }
@@ -44,6 +45,7 @@ void Component::Deactivate(bool byHierarchy) {
         return;
     }
     live_ = false;
+    if (Scene* s = scene()) s->TreeChanged();
     OnDisable();
     LiveChanged(false, byHierarchy);
 }
@@ -51,7 +53,10 @@ void Component::Deactivate(bool byHierarchy) {
 void Component::Remove() {
     if (removed_) return;
     removed_ = true;
-    if (Scene* s = scene()) s->QueueComponentRemoval(this);
+    if (Scene* s = scene()) {
+        s->TreeChanged();
+        s->QueueComponentRemoval(this);
+    }
 }
 
 void Component::DestroyNow() {

@@ -23,10 +23,20 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
+void Node::TreeChanged() const {
+    if (scene_) scene_->TreeChanged();
+}
+
+void Node::SetActiveSilently(bool a) {
+    activeSelf_ = a;
+    TreeChanged();
+}
+
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    TreeChanged();
     if (parentActive && scene_ && scene_->IsLive()) ActivateComponents(active);
 }
 
@@ -80,6 +90,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 void Node::AttachChild(std::shared_ptr<Node> child, int index) {
+    TreeChanged();
     child->parent_ = this;
     if (index < 0 || index >= ChildCount())
         children_.push_back(std::move(child));
@@ -89,6 +100,7 @@ void Node::AttachChild(std::shared_ptr<Node> child, int index) {
 
 std::shared_ptr<Node> Node::DetachFromParent() {
     if (!parent_) return shared_from_this();
+    TreeChanged();
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](const auto& p) { return p.get() == this; });
     std::shared_ptr<Node> self;
@@ -235,6 +247,7 @@ Component* Node::AddComponent(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->Attach(this);
     components_.push_back(std::move(c));
+    TreeChanged();
     if (scene_ && scene_->IsLive() && ActiveInHierarchy()) raw->Activate();
     return raw;
 }
@@ -242,11 +255,13 @@ Component* Node::AddComponent(std::shared_ptr<Component> c) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    TreeChanged();
     if (scene_) scene_->QueueDestroy(this);
 }
 
 void Node::EraseComponent(const Component* c) {
     std::erase_if(components_, [c](const auto& p) { return p.get() == c; });
+    TreeChanged();
 }
 
 void Node::DestroyImmediateComponents() {

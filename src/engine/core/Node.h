@@ -141,13 +141,15 @@ public:
     Node* RawParent() const { return parent_; }
     void SetSceneRecursive(Scene* s);
     void MarkSceneRoot() { isSceneRoot_ = true; }
-    void SetActiveSilently(bool a) { activeSelf_ = a; }
+    void SetActiveSilently(bool a);
     void ActivateComponents(bool active, bool root = true);  // lifecycle for this subtree
     void DestroyImmediateComponents();
     void EraseComponent(const Component* c);
 
 private:
     void Touch() { ++transformVersion_; }
+    // Tells the scene its tree is not what its kept walks found (Scene::TreeVersion).
+    void TreeChanged() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     template <class T>

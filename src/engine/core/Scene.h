@@ -57,6 +57,27 @@ public:
         return out;
     }
 
+    // Bumped by every change that may change what a walk of the tree finds: nodes added, moved, destroyed
+    // or switched on or off, components added, removed, or going live or not.
+    uint64_t TreeVersion() const { return treeVersion_; }
+    void TreeChanged() { ++treeVersion_; }
+    // The live components of type T in tree order, as FindComponents finds them, kept until the tree
+    // changes: what is drawn every frame is looked up once. A copy: the caller may change the tree while
+    // it goes through them.
+    template <class T>
+    std::vector<T*> LiveComponents() const {
+        auto& slot = live_lists_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<LiveList<T>>();
+        auto& list = static_cast<LiveList<T>&>(*slot);
+        if (!list.built || list.version != treeVersion_) {
+            list.items = FindComponents<T>();
+            std::erase_if(list.items, [](const T* c) { return !c->IsLive(); });
+            list.version = treeVersion_;
+            list.built = true;
+        }
+        return list.items;
+    }
+
     // A new empty node under parent (top-level if null).
     Node* CreateNode(std::string name, Node* parent = nullptr);
     // Puts a tree built elsewhere (a prefab instance) under parent and, unless told not to, brings it to
@@ -101,6 +122,15 @@ public:
     const std::vector<Behaviour*>& LiveBehaviours() const { return live_list_; }
 
 private:
+    struct LiveListBase {
+        virtual ~LiveListBase() = default;
+        uint64_t version = 0;
+        bool built = false;
+    };
+    template <class T>
+    struct LiveList : LiveListBase {
+        std::vector<T*> items;
+    };
     template <class Fn>
     void ForEachLive(Fn&& fn);
     void Compact();
@@ -110,6 +140,8 @@ private:
     std::shared_ptr<Node> root_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<LiveListBase>> live_lists_;
+    uint64_t treeVersion_ = 0;
     std::vector<Behaviour*> live_list_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<NodeRef> destroyQueue_;

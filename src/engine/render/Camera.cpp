@@ -11,8 +11,7 @@ namespace engine {
 Camera* Camera::Main(const Scene& scene) {
     Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* c : scene.FindComponents<Camera>()) {
-        if (!c->IsLive()) continue;
+    for (Camera* c : scene.LiveComponents<Camera>()) {
         if (c->node()->name == "Main Camera") return c;
         if (!tagged && c->node()->tag == "MainCamera") tagged = c;
         if (!first) first = c;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderTexture.h"
@@ -40,9 +41,11 @@ SDL_Color Renderer::ToSdl(Color c) {
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     : sdl_(sdl),
       fits_(std::make_unique<FitCache>(sdl, TargetFormat(sdl, options.targetFormat))),
+      art_(std::make_unique<ArtCache>(options.artCacheDir)),
       sprites_(std::make_unique<SpriteCache>(sdl)),
       fonts_(std::make_unique<FontCache>(sdl, options.fontFile, options.systemFonts)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    sprites_->SetArtCache(art_.get());
     SDL_RendererInfo info{};
     software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // A graphics card scales and tints for nothing: copies only pay where the pixels are done in software.

@@ -14,6 +14,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class ArtCache;
 class Sprite;
 class RenderTexture;
 class SpriteCache;
@@ -33,6 +34,8 @@ struct RendererOptions {
     // The pixel format drawn into, for a software renderer over a surface (Offscreen::Format); a window's
     // is asked of the window. Copies made in it are copied straight, not converted pixel by pixel.
     uint32_t targetFormat = 0;
+    // Where rasterised SVG art is kept between runs (ArtCache); empty: it is made anew each run.
+    std::string artCacheDir = {};
 };
 
 // Draws on an SDL renderer (a window's, or a software one over a surface): filled and textured
@@ -111,6 +114,7 @@ private:
     bool clearPending_ = false;
     // Before the caches: they tell it of the textures they free, to the last.
     std::unique_ptr<FitCache> fits_;
+    std::unique_ptr<ArtCache> art_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<FontCache> fonts_;
     std::unordered_map<const RenderTexture*, TargetEntry> targets_;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/ArtCache.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SvgRaster.h"
@@ -72,7 +73,12 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
     SDL_Surface* s = nullptr;
     std::string err;
     if (src.GetKind() == SpriteSource::Kind::Svg) {
-        s = SvgRaster::Whole(Text(*bytes), src.PixelSize(), bucket, err);
+        const Vec2 px = SvgRaster::PictureSize(src.PixelSize(), bucket);
+        if (art_) s = art_->Find(Text(*bytes), static_cast<int>(px.x), static_cast<int>(px.y));
+        if (!s) {
+            s = SvgRaster::Whole(Text(*bytes), src.PixelSize(), bucket, err);
+            if (s && art_) art_->Keep(Text(*bytes), *s);
+        }
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
         s = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
@@ -133,6 +139,28 @@ SDL_Texture* SpriteCache::Get(const std::shared_ptr<const SpriteSource>& src, Ve
     return Insert(src, key, s, frame);
 }
 
+namespace {
+
+// fn(0) .. fn(n - 1), spread over this thread and as many more as there are cores for.
+template <class Fn>
+void ParallelFor(size_t n, Fn&& fn) {
+    if (n == 0) return;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < n;) fn(i);
+    };
+    std::vector<std::jthread> threads;
+    try {
+        for (size_t t = 1; t < std::min(n, cores); ++t) threads.emplace_back(run);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started and this one do the rest.
+    }
+    run();
+}
+
+}  // namespace
+
 bool SpriteCache::RasteriseCollected(int64_t frame) {
     if (noted_.empty()) return false;
     const std::vector<Noted> jobs = std::move(noted_);
@@ -146,6 +174,7 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         int w = 0, h = 0;
         std::vector<SDL_Surface*> bands;  // a large picture's, in order; empty: made whole
         SDL_Surface* made = nullptr;
+        bool kept = false;  // found in the art cache
     };
     struct Piece {
         size_t art;
@@ -155,7 +184,6 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         std::string err;
     };
     std::vector<Art> arts;
-    std::vector<Piece> pieces;
     for (const Noted& n : jobs) {
         const std::vector<uint8_t>* bytes = n.src->Bytes();
         Art a;
@@ -165,7 +193,19 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         const Vec2 px = SvgRaster::PictureSize(a.size, a.bucket);
         a.w = static_cast<int>(px.x);
         a.h = static_cast<int>(px.y);
-        const size_t index = arts.size();
+        arts.push_back(a);
+    }
+    // What an earlier run rasterised is read back, all of it at once.
+    if (art_)
+        ParallelFor(arts.size(), [&](size_t i) {
+            Art& a = arts[i];
+            if (!a.svg.empty()) a.made = art_->Find(a.svg, a.w, a.h);
+            a.kept = a.made != nullptr;
+        });
+    std::vector<Piece> pieces;
+    for (size_t index = 0; index < arts.size(); ++index) {
+        Art& a = arts[index];
+        if (a.made) continue;
         if (cores >= kBandedCores && int64_t{a.w} * a.h >= kBandedPixels) {
             // A band a core.
             const int rows =
@@ -177,28 +217,14 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         } else {
             pieces.push_back({index, 0, 0, 0, nullptr, {}});
         }
-        arts.push_back(std::move(a));
     }
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < pieces.size();) {
-            Piece& p = pieces[i];
-            const Art& a = arts[p.art];
-            if (a.svg.empty()) continue;
-            p.made = p.rows > 0 ? SvgRaster::Rows(a.svg, a.size, a.bucket, p.y0, p.rows, p.err)
-                                : SvgRaster::Whole(a.svg, a.size, a.bucket, p.err);
-        }
-    };
-    const size_t helpers = std::min(pieces.size(), cores) - 1;
-    {
-        std::vector<std::jthread> threads;
-        try {
-            for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
-        } catch (const std::system_error&) {
-            // No more threads to be had: those started and this one do the rest.
-        }
-        run();
-    }
+    ParallelFor(pieces.size(), [&](size_t i) {
+        Piece& p = pieces[i];
+        const Art& a = arts[p.art];
+        if (a.svg.empty()) return;
+        p.made = p.rows > 0 ? SvgRaster::Rows(a.svg, a.size, a.bucket, p.y0, p.rows, p.err)
+                            : SvgRaster::Whole(a.svg, a.size, a.bucket, p.err);
+    });
     std::vector<std::string> errs(arts.size());
     for (Piece& p : pieces) {
         Art& a = arts[p.art];
@@ -218,6 +244,7 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
             n.src->MarkBroken("can't decode " + n.src->File() + ": " + errs[i]);
             continue;
         }
+        if (art_ && !a.kept) art_->Keep(a.svg, *a.made);
         if (entries_.count(n.key)) {
             SDL_FreeSurface(a.made);
             continue;

@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class ArtCache;
 class FitCache;
 class SpriteSource;
 
@@ -48,6 +49,8 @@ public:
     int64_t Bytes() const { return bytes_; }
     // Told of every texture made and freed, so it may keep fitted copies of them.
     void SetFits(FitCache* fits) { fits_ = fits; }
+    // Where SVG art rasterised before is found, and what is rasterised now is kept.
+    void SetArtCache(ArtCache* art) { art_ = art; }
 
     // The longest side, in pixels, an SVG is rasterised at to be drawn `px` pixels long.
     static int Bucket(float px);
@@ -83,6 +86,7 @@ private:
 
     SDL_Renderer* sdl_;
     FitCache* fits_ = nullptr;
+    ArtCache* art_ = nullptr;
     int64_t keepBytes_;
     int64_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -16,17 +16,38 @@ struct Item {
     int order;
     float z;
     WorldDrawable* drawable;
+    const Node* node;
 };
 
 void Collect(const Node& n, std::vector<Item>& out) {
     if (!n.ActiveSelf() || n.IsDestroyed()) return;
     for (const auto& c : n.Components()) {
         if (!c->IsLive()) continue;
-        auto* d = dynamic_cast<WorldDrawable*>(c.get());
-        if (d && d->InWorldPass()) out.push_back({d->SortingOrder(), n.Position().z, d});
+        if (auto* d = dynamic_cast<WorldDrawable*>(c.get())) out.push_back({0, 0, d, &n});
     }
     for (const auto& ch : n.Children()) Collect(*ch, out);
 }
+
+// The scene's live world drawables in tree order, walked again only when the tree has changed: the walk
+// and its casts cost more than a frame's drawing.
+class DrawList : public SceneSystem {
+public:
+    explicit DrawList(Scene&) {}
+    const std::vector<Item>& Of(const Scene& scene) {
+        if (!built_ || version_ != scene.TreeVersion()) {
+            items_.clear();
+            for (const auto& top : scene.Root()->Children()) Collect(*top, items_);
+            version_ = scene.TreeVersion();
+            built_ = true;
+        }
+        return items_;
+    }
+
+private:
+    std::vector<Item> items_;
+    uint64_t version_ = 0;
+    bool built_ = false;
+};
 
 }  // namespace
 
@@ -43,8 +64,11 @@ bool DrawWorld(Renderer& r, Scene& scene, bool debugColliders) {
     r.PushClip(ctx.viewport);
     r.FillRect(ctx.viewport, cam->backgroundColor);
 
+    // Sorting order, Z and whether a drawable is in the world pass change without the tree changing.
     std::vector<Item> items;
-    for (const auto& top : scene.Root()->Children()) Collect(*top, items);
+    for (const Item& it : scene.System<DrawList>().Of(scene))
+        if (it.drawable->InWorldPass())
+            items.push_back({it.drawable->SortingOrder(), it.node->Position().z, it.drawable, it.node});
     // Tree order breaks ties, so later nodes of the scene file draw on top.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;

@@ -61,8 +61,8 @@ void Canvas::DrawWorld(const RenderContext& ctx) {
 
 std::vector<Canvas*> CanvasLayers(const Scene& scene) {
     std::vector<Canvas*> world, overlays;
-    for (Canvas* c : scene.FindComponents<Canvas>()) {
-        if (!c->IsLive() || !c->IsLayer()) continue;
+    for (Canvas* c : scene.LiveComponents<Canvas>()) {
+        if (!c->IsLayer()) continue;
         (c->InWorldPass() ? world : overlays).push_back(c);
     }
     std::stable_sort(world.begin(), world.end(), [](const Canvas* a, const Canvas* b) {

@@ -17,8 +17,11 @@ UiFrame RootFrame(const CanvasFrame& cf) {
 }
 
 UiFrame ChildFrame(const UiFrame& parent, const Node& child) {
+    return ChildFrame(parent, child, child.GetComponent<RectTransform>());
+}
+
+UiFrame ChildFrame(const UiFrame& parent, const Node& child, const RectTransform* rt) {
     static const RectTransform kDefaults;
-    const RectTransform* rt = child.GetComponent<RectTransform>();
     if (!rt) rt = &kDefaults;
     const Rect pr = parent.LocalRect();
     const Vec2 amin{pr.x + rt->anchorMin.x * pr.w, pr.y + rt->anchorMin.y * pr.h};

@@ -8,6 +8,7 @@ namespace engine {
 
 class Node;
 class Canvas;
+class RectTransform;
 
 // Where a canvas lies on the screen.
 struct CanvasFrame {
@@ -27,6 +28,8 @@ struct UiFrame {
 
 UiFrame RootFrame(const CanvasFrame& cf);
 UiFrame ChildFrame(const UiFrame& parent, const Node& child);
+// With the child's rect transform already found (null: the defaults).
+UiFrame ChildFrame(const UiFrame& parent, const Node& child, const RectTransform* rect);
 
 // The root canvas a node is laid out in: the outermost canvas among itself and its ancestors.
 Canvas* RootCanvasOf(const Node& n);

@@ -7,29 +7,40 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 
-void PaintNode(Renderer& r, const CanvasFrame& cf, Node& n, const UiFrame& frame) {
-    for (Slider* s : n.GetComponents<Slider>()) s->UpdateVisuals();
+// A scroll view clips what it holds: its own node's children, or those of the viewport it names.
+bool Clips(const UiParts::Parts& own, const UiParts::Parts* parent, const Node& n) {
+    if (own.scroll && own.scroll->IsLive() && own.scroll->clip && !own.scroll->viewport) return true;
+    const ScrollView* p = parent ? parent->scroll : nullptr;
+    return p && p->IsLive() && p->clip && p->viewport == &n;
+}
+
+void PaintNode(Renderer& r, UiParts& parts, const CanvasFrame& cf, Node& n, const UiFrame& frame,
+               const UiParts::Parts* parentParts) {
+    const UiParts::Parts& own = parts.Of(n);
+    for (Slider* s : own.sliders) s->UpdateVisuals();
     Color tint{1, 1, 1, 1};
-    if (const Button* b = n.GetComponent<Button>()) tint = b->CurrentTint();
+    if (own.button) tint = own.button->CurrentTint();
     const Affine m = cf.toScreen * frame.toCanvas;
-    for (const auto& c : n.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->IsLive()) g->Paint(r, frame, m, tint);
-    }
-    const bool clip = ClipsChildren(n);
+    for (Graphic* g : own.graphics)
+        if (g->IsLive()) g->Paint(r, frame, m, tint);
+    const bool clip = Clips(own, parentParts, n);
     if (clip) r.PushClip(MapBounds(m, frame.LocalRect()));
-    // A copy: nothing should change the tree while drawing, but a stale list is harmless, a dangling one is
-    // not.
-    const auto kids = n.Children();
-    for (const auto& ch : kids) {
-        if (!ch->ActiveSelf() || ch->IsDestroyed() || DrawnApart(*ch)) continue;
-        PaintNode(r, cf, *ch, ChildFrame(frame, *ch));
+    // By index, each child held while drawn: nothing should change the tree while drawing, but a changed
+    // list is harmless, a dangling node is not.
+    for (size_t i = 0; i < n.Children().size(); ++i) {
+        const std::shared_ptr<Node> ch = n.Children()[i];
+        if (!ch->ActiveSelf() || ch->IsDestroyed()) continue;
+        const UiParts::Parts& child = parts.Of(*ch);
+        if (child.canvas && child.canvas->overrideSorting) continue;  // drawn in its own layer's turn
+        PaintNode(r, parts, cf, *ch, ChildFrame(frame, *ch, child.rect), &own);
     }
     if (clip) r.PopClip();
 }
@@ -39,8 +50,15 @@ void PaintNode(Renderer& r, const CanvasFrame& cf, Node& n, const UiFrame& frame
 void PaintCanvas(Renderer& r, Canvas& canvas, Vec2 screen) {
     Node* root = canvas.node();
     if (!root || !canvas.IsLive()) return;
+    Scene* scene = root->GetScene();
+    if (!scene) return;
+    UiParts& parts = scene->System<UiParts>();
+    parts.Sync(*scene);
     // A nested layer sits where its parent canvas lays it out.
-    if (const auto p = PlaceUi(*root, screen)) PaintNode(r, p->canvasFrame, *root, p->frame);
+    if (const auto p = PlaceUi(*root, screen)) {
+        const Node* parent = root->Parent();
+        PaintNode(r, parts, p->canvasFrame, *root, p->frame, parent ? &parts.Of(*parent) : nullptr);
+    }
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/PixelFixture.h"
 
@@ -154,3 +157,54 @@ TEST_F(WorldRender, WorldTextDrawsInsideItsBlock) {
 }
 
 }  // namespace
+
+// The world pass keeps its list of drawables while the tree stays as it is: every change that alters what
+// a walk finds shows in the very next picture, and changes the list does not hold (order, Z) too.
+TEST_F(WorldRender, ChangesToTheTreeShowInTheNextPicture) {
+    SetScreen(540, 960);
+    ASSERT_TRUE(Load("RenderSprites"));
+    Paint();
+    Node* red = scene().Find("red");
+    Node* camera = scene().Find("Main Camera");
+    Node* added = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int x, y;
+        Rgba8 want;
+    };
+    const Step steps[] = {
+        {"a renderer enabled",
+         [&] { scene().Find("hidden")->GetComponent<SpriteRenderer>()->SetEnabled(true); }, 270, 830, kRed},
+        {"its node switched off", [&] { red->SetActive(false); }, 120, 280, kGrey},
+        {"and on again", [&] { red->SetActive(true); }, 120, 280, kRed},
+        {"a sprite added",
+         [&] {
+             added = scene().CreateNode("added");
+             added->SetPosition(Vec2{-1.5f, 4});
+             added->AddComponent<SpriteRenderer>()->sprite = Sprite::Load("RenderBlue");
+         },
+         120, 80, kBlue},
+        {"its node put under a switched-off one",
+         [&] {
+             red->SetActive(false);
+             added->SetParent(red);
+         },
+         120, 80, kGrey},
+        {"a sorting order lowered",
+         [&] { scene().Find("high")->GetComponent<SpriteRenderer>()->sortingOrder = 4; }, 420, 280, kRed},
+        {"a Z moved nearer",
+         [&] {
+             scene().Find("far")->SetPosition(Vec3{-1.5f, -2, -2});
+         },
+         120, 680, kRed},
+        {"a node destroyed", [&] { scene().Find("far")->Destroy(); }, 120, 680, kBlue},
+        {"the camera's node switched off", [&] { camera->SetActive(false); }, 20, 20, kBlack},
+        {"and on", [&] { camera->SetActive(true); }, 20, 20, kGrey},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Paint();
+        EXPECT_PRED2(Near, At(s.x, s.y), s.want) << s.what;
+    }
+}

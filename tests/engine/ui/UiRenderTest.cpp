@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Node.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "support/PixelFixture.h"
@@ -221,3 +224,50 @@ TEST_F(UiRender, CameraCanvasSortsWithTheWorld) {
 }
 
 }  // namespace
+
+// What painting found of each node's components is kept while the tree stays as it is: a change of the
+// tree, or of a component found, shows in the next picture.
+TEST_F(UiRender, ChangesToTheTreeShowInTheNextPicture) {
+    SetScreen(540, 960);
+    Blank();
+    Node* canvas = Ui(R"({"name": "Canvas", "components": [{"type": "Canvas"}]})");
+    Node* box = Ui(R"({"name": "box", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]},
+                       {"type": "Image", "color": "#ff0000ff"}]})",
+                   canvas);
+    Paint();
+    ASSERT_PRED2(Near, At(270, 480), kRed);
+    Node* layer = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rgba8 want;
+    };
+    const Step steps[] = {
+        {"its image disabled", [&] { box->GetComponent<Image>()->SetEnabled(false); }, kBlack},
+        {"a second image on it",
+         [&] {
+             box->AddComponent<Image>()->color = {0, 0, 1, 1};
+         },
+         kBlue},
+        {"a child over it",
+         [&] {
+             layer = Ui(R"({"name": "over", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},
+                            {"type": "Image", "color": "#00ff00ff"}]})",
+                        box);
+         },
+         kGreen},
+        {"the child a canvas of its own, drawn apart",
+         [&] {
+             layer->AddComponent<Canvas>()->overrideSorting = true;
+             layer->GetComponent<Canvas>()->sortingOrder = -1;
+         },
+         kBlue},
+        {"the child switched off", [&] { layer->SetActive(false); }, kBlue},
+        {"the box switched off", [&] { box->SetActive(false); }, kBlack},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Paint();
+        EXPECT_PRED2(Near, At(270, 480), s.want) << s.what;
+    }
+}
