@@ -58,6 +58,8 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 
 const Stretch kStretches[] = {
     {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+    // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
+    {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
