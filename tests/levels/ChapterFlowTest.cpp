@@ -46,6 +46,14 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
     for (int k = 0; k < s.levels; ++k) {
         const std::string level = "Level" + std::to_string(scene);
+        // A level that gives in only on a later try is retried from the lose screen until then.
+        for (int t = 1; t < FilmTries(scene); ++t) {
+            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+            ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
+            Frames(2);
+            Listen(scene);
+            Click("Canvas/bts/redo");
+        }
         ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
         ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
         Frames(2);
@@ -58,6 +66,8 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 
 const Stretch kStretches[] = {
     {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+    {"chapter 2: levels 5 to 8 and 73 to 76 (the last won on the third try), then on to level 9", 2, 8,
+     "Level9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
