@@ -17,14 +17,14 @@ using engine::Node;
 using engine::NodeRef;
 using engine::Tween;
 
-namespace {
+namespace level73 {
 constexpr float kPose = 0.2f;  // the "send" pose, and the pause before the voice is heard again
 constexpr float kFade = 0.2f;
 constexpr double kHeartLife = 6;  // seconds: far off the screen by then
 constexpr float kFreeDieAfter = 5;
 // The girl's walk over and the kiss.
 constexpr float kWalk = 4, kBeforeKiss = 1, kAfterKiss = 0.5f;
-}  // namespace
+}  // namespace level73
 
 // --- Heart73
 
@@ -34,13 +34,13 @@ void Heart73::Move() {
 }
 
 void Heart73::Update() {
-    if (engine()->GetClock().Time() - born_ > kHeartLife) node()->Destroy();
+    if (engine()->GetClock().Time() - born_ > level73::kHeartLife) node()->Destroy();
 }
 
 void Heart73::FadeAway(std::function<void()> then) {
     spent_ = true;
     NodeRef self(node());
-    Tween::Fade(self, 0, kFade).OnComplete([self, then = std::move(then)] {
+    Tween::Fade(self, 0, level73::kFade).OnComplete([self, then = std::move(then)] {
         if (then) then();
         if (self) self->Destroy();
     });
@@ -59,7 +59,7 @@ void Heart73::OnTriggerEnter(const engine::Contact& c) {
         SoundManager::SoundEffects("move", 0.5f);
         Tool::CloseTri(tri, 0);  // one heart for one grey heart
         NodeRef gray(tri);
-        Tween::Fade(gray, 0, kFade).OnComplete([gray] {
+        Tween::Fade(gray, 0, level73::kFade).OnComplete([gray] {
             if (gray) gray->Destroy();
         });
         FadeAway();
@@ -109,10 +109,10 @@ float Player73::SendHeart() {
     }
     OtherDo();
     engine::Ref<Player73> self(this);
-    Tool::ObjDelayDo(node(), kPose, [self] {
+    Tool::ObjDelayDo(node(), level73::kPose, [self] {
         if (self) self->HeartSent();
     });
-    return kPose;
+    return level73::kPose;
 }
 
 void Player73::HeartSent() {
@@ -130,7 +130,7 @@ void Player73::StartFreeDie() {
 }
 
 engine::Routine Player73::FreeDie() {
-    co_await engine::Wait(kFreeDieAfter);
+    co_await engine::Wait(level73::kFreeDieAfter);
     for (;;) {
         World* w = world.Get();
         if (!w || w->Decided()) co_return;
@@ -145,7 +145,9 @@ engine::Routine Player73::FreeDie() {
 
 void Player73::SendOver() {
     World* w = world.Get();
-    if (!w || !w->EndAfter(kWalk + kBeforeKiss + kAfterKiss, EndType::win, win_str)) return;
+    if (!w ||
+        !w->EndAfter(level73::kWalk + level73::kBeforeKiss + level73::kAfterKiss, EndType::win, win_str))
+        return;
     ToHead("jump");
     StartRoutine("SendOver", Kiss());
 }
@@ -153,9 +155,9 @@ void Player73::SendOver() {
 engine::Routine Player73::Kiss() {
     NodeRef sister(Need(kSister));
     if (!sister) co_return;
-    Tween::MoveX(sister, node()->Position().x + 1, kWalk).SetEase(engine::Ease::Linear);
+    Tween::MoveX(sister, node()->Position().x + 1, level73::kWalk).SetEase(engine::Ease::Linear);
     Tween::Rotate(sister, -4, 0.1f).SetLoops(40, engine::LoopType::Yoyo);
-    co_await engine::Wait(kWalk + kBeforeKiss);
+    co_await engine::Wait(level73::kWalk + level73::kBeforeKiss);
     if (!sister) co_return;
     Tool::ChooseName(sister.Get(), "kiss", -1, "");
     SoundManager::SoundEffects("eat", 0.3f);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/tween/Tween.h"
 #include "game/core/SoundManager.h"
 #include "game/hero/FrameAnimation.h"
@@ -13,11 +13,11 @@ namespace game {
 using engine::NodeRef;
 using engine::Tween;
 
-namespace {
+namespace level75 {
 constexpr float kRainStep = 4;
 // The cloud turns into a heart, the girl waits, walks under it and smiles.
 constexpr float kTurn = 2, kBeforeWalk = 1, kWalk = 3, kBeforeSmile = 1, kAfterSmile = 1.5f;
-}  // namespace
+}  // namespace level75
 
 void Player75::Start() {
     Player73::Start();
@@ -44,13 +44,14 @@ engine::Routine Player75::AddRain() {
             SendOver();
             co_return;
         }
-        co_await engine::Wait(kRainStep);
+        co_await engine::Wait(level75::kRainStep);
     }
 }
 
 void Player75::SendOver() {
     World* w = world.Get();
-    const float show = kTurn + kBeforeWalk + kWalk + kBeforeSmile + kAfterSmile;
+    const float show =
+        level75::kTurn + level75::kBeforeWalk + level75::kWalk + level75::kBeforeSmile + level75::kAfterSmile;
     // The rain and the last heart may both bring it: the first does.
     if (!w || !w->EndAfter(show, EndType::win, win_str)) return;
     SoundManager::SoundEffects("powerUp", 0.5f);
@@ -62,14 +63,14 @@ engine::Routine Player75::RainStops() {
     NodeRef sister(Need(kSister));
     NodeRef cl = cloud;
     if (!heart1 || !sister || !cl) co_return;
-    Tween::Fade(heart1, 1, kTurn);
-    Tween::Scale(heart1, engine::Vec2{0.6f, 0.6f}, kTurn);
-    Tween::Fade(cl, 0, kTurn);
+    Tween::Fade(heart1, 1, level75::kTurn);
+    Tween::Scale(heart1, engine::Vec2{0.6f, 0.6f}, level75::kTurn);
+    Tween::Fade(cl, 0, level75::kTurn);
     if (engine::ParticleEmitter* ps = rain_ps.Get()) ps->looping = false;
-    co_await engine::Wait(kTurn + kBeforeWalk);
+    co_await engine::Wait(level75::kTurn + level75::kBeforeWalk);
     if (!sister || !cl) co_return;
-    Tween::MoveX(sister, cl->Position().x + 0.1f, kWalk).SetEase(engine::Ease::Linear);
-    co_await engine::Wait(kWalk + kBeforeSmile);
+    Tween::MoveX(sister, cl->Position().x + 0.1f, level75::kWalk).SetEase(engine::Ease::Linear);
+    co_await engine::Wait(level75::kWalk + level75::kBeforeSmile);
     if (!sister || !heart1) co_return;
     Tween::LocalMoveY(heart1, -0.5f, 0.5f).SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
     if (auto* anim = sister->GetComponentInChildren<FrameAnimation>(true)) anim->RePlay();

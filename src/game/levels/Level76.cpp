@@ -1,6 +1,6 @@
 #include "game/levels/Level76.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/core/SoundManager.h"
@@ -15,7 +15,7 @@ using engine::Tween;
 
 int Player76::die_no = 0;
 
-namespace {
+namespace level76 {
 constexpr float kGrayFlight = 3;
 constexpr float kRefused = 0.8f;
 // The goat brings the rose: its walk, the hero's surprise, the girl's walk, the rose thrown.
@@ -28,7 +28,7 @@ void StopAnimation(Node* n) {
     // Standing still: on its first frame.
     if (auto* anim = n ? n->GetComponentInChildren<FrameAnimation>(true) : nullptr) anim->SetFrame(0);
 }
-}  // namespace
+}  // namespace level76
 
 void Player76::Start() {
     Player73::Start();
@@ -43,7 +43,7 @@ void Player76::OtherDo() {
     Node* gray = scene()->Instantiate(*t, t->Parent());
     gray->name = Heart73::kGrayHeart;
     gray->SetActive(true);
-    Tween::MoveX(NodeRef(gray), node()->Position().x, kGrayFlight).SetEase(engine::Ease::Linear);
+    Tween::MoveX(NodeRef(gray), node()->Position().x, level76::kGrayFlight).SetEase(engine::Ease::Linear);
 }
 
 void Player76::SendOver() {
@@ -52,10 +52,11 @@ void Player76::SendOver() {
     ++die_no;
     engine::Log::Line("die_no=", die_no);
     if (die_no < dieNo) {
-        w->EndAfter(kRefused, EndType::lose);
+        w->EndAfter(level76::kRefused, EndType::lose);
         return;
     }
-    const float show = kFirst + kGoatWalk + kGoatStands + kWhat + kGirlWalk + kHolds + kLast;
+    const float show = level76::kFirst + level76::kGoatWalk + level76::kGoatStands + level76::kWhat +
+                       level76::kGirlWalk + level76::kHolds + level76::kLast;
     if (w->EndAfter(show, EndType::win, win_str)) StartRoutine("win", Win());
 }
 
@@ -63,27 +64,27 @@ engine::Routine Player76::Win() {
     NodeRef goat(Need(kGoad));
     NodeRef girl(Need(kSister));
     NodeRef rose(goat && goat->ChildCount() > 0 ? goat->Child(0) : nullptr);
-    co_await engine::Wait(kFirst);
+    co_await engine::Wait(level76::kFirst);
     if (!goat || !girl || !rose) co_return;
-    Tween::MoveX(goat, kGoatTo, kGoatWalk).SetEase(engine::Ease::Linear);
-    co_await engine::Wait(kGoatWalk);
-    StopAnimation(goat.Get());
-    co_await engine::Wait(kGoatStands);
+    Tween::MoveX(goat, level76::kGoatTo, level76::kGoatWalk).SetEase(engine::Ease::Linear);
+    co_await engine::Wait(level76::kGoatWalk);
+    level76::StopAnimation(goat.Get());
+    co_await engine::Wait(level76::kGoatStands);
     SoundManager::SoundEffects("what", 0.5f);
     ToHead("jump");
-    co_await engine::Wait(kWhat);
+    co_await engine::Wait(level76::kWhat);
     if (!girl || !rose) co_return;
     if (auto* anim = girl->GetComponentInChildren<FrameAnimation>(true)) anim->RePlay();
-    Tween::MoveX(girl, kGirlTo, kGirlWalk).SetEase(engine::Ease::Linear);
-    co_await engine::Wait(kGirlWalk);
+    Tween::MoveX(girl, level76::kGirlTo, level76::kGirlWalk).SetEase(engine::Ease::Linear);
+    co_await engine::Wait(level76::kGirlWalk);
     if (!girl || !rose) co_return;
     rose->SetParent(girl.Get());
     if (Node* pt = Need(kRosePt)) rose->SetPosition(pt->Position().xy());
     rose->SetRotation(0);
-    StopAnimation(girl.Get());
-    co_await engine::Wait(kHolds);
+    level76::StopAnimation(girl.Get());
+    co_await engine::Wait(level76::kHolds);
     if (!rose) co_return;
-    Tween::Jump(rose, kRoseTo, 1, 1, kRoseFlight);
+    Tween::Jump(rose, level76::kRoseTo, 1, 1, level76::kRoseFlight);
 }
 
 }  // namespace game

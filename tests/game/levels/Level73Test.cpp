@@ -2,10 +2,10 @@
 // of one attempt can't reach.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 #include "engine/core/Contact.h"
 #include "engine/io/SceneLoader.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/levels/Level73.h"
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
