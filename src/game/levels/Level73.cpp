@@ -125,8 +125,8 @@ void Player73::HeartSent() {
     }
 }
 
-void Player73::StartFreeDie() {
-    if (!RoutineRunning("FreeDie")) StartRoutine("FreeDie", FreeDie());
+void Player73::StartOnce(std::string_view name, engine::Routine routine) {
+    if (!RoutineRunning(name)) StartRoutine(std::string(name), std::move(routine));
 }
 
 engine::Routine Player73::FreeDie() {

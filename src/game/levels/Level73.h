@@ -67,7 +67,9 @@ protected:
     // After each heart.
     virtual void OtherDo() {}
     // The pause limit; one counter however often it is asked for.
-    void StartFreeDie();
+    void StartFreeDie() { StartOnce("FreeDie", FreeDie()); }
+    // Starts a routine unless one of that name runs already.
+    void StartOnce(std::string_view name, engine::Routine routine);
 
     engine::NodeRef heart_temp;
     int heartNo_a = 0;

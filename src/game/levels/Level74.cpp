@@ -30,11 +30,7 @@ void Player74::Start() {
 
 void Player74::SendOver() {
     canSendHeart = false;
-    StartDinosaursMove();
-}
-
-void Player74::StartDinosaursMove() {
-    if (!RoutineRunning("DinosaursMove")) StartRoutine("DinosaursMove", DinosaursMove());
+    StartOnce("DinosaursMove", DinosaursMove());
 }
 
 engine::Routine Player74::DinosaursDo() {
@@ -45,7 +41,7 @@ engine::Routine Player74::DinosaursDo() {
         co_return;
     }
     canSendHeart = false;
-    StartDinosaursMove();
+    StartOnce("DinosaursMove", DinosaursMove());
     co_await engine::Wait(level74::kDeaf);
     if (World* w = world.Get(); !w || w->Decided()) co_return;
     canSendHeart = true;

@@ -26,7 +26,6 @@ protected:
 private:
     engine::Routine DinosaursDo();
     engine::Routine DinosaursMove();
-    void StartDinosaursMove();
 };
 
 }  // namespace game
