@@ -103,9 +103,10 @@ float Player73::SendHeart() {
     ToBody("send");
     ToHead("jump");
     if (Node* t = heart_temp.Get()) {
-        Node* copy = scene()->Instantiate(*t, t->Parent());
-        copy->SetActive(true);
-        if (auto* h = copy->GetComponent<Heart73>()) h->Move();
+        if (Node* copy = scene()->Instantiate(*t, t->Parent())) {
+            copy->SetActive(true);
+            if (auto* h = copy->GetComponent<Heart73>()) h->Move();
+        }
     }
     OtherDo();
     engine::Ref<Player73> self(this);

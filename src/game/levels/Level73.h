@@ -88,6 +88,7 @@ private:
 // send_deTime; the scene's tweens do the rest. Its "heart" is the demo world's child.
 class Tip73 : public Tips {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
     static constexpr engine::NodePath kHeart{"world/heart"};
     static constexpr engine::NodePath kManBody{"man/body"};
     static constexpr engine::NodePath kNeeds[] = {kHeart, kManBody};

@@ -41,6 +41,7 @@ void Player76::OtherDo() {
     Node* t = grayHeart_temp.Get();
     if (!t) return;
     Node* gray = scene()->Instantiate(*t, t->Parent());
+    if (!gray) return;
     gray->name = Heart73::kGrayHeart;
     gray->SetActive(true);
     Tween::MoveX(NodeRef(gray), node()->Position().x, level76::kGrayFlight).SetEase(engine::Ease::Linear);

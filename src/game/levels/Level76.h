@@ -7,7 +7,7 @@ namespace game {
 
 // Grey hearts fly back at the hero, one for each heart, and the courtship fails: until the dieNo-th
 // completed courtship of the run, which meets no grey heart, and a goat brings the girl a rose. The
-// courtships are counted for as long as the game runs; going back to the chapters starts them over.
+// courtships are counted for as long as the game runs; only the level's back button starts them over.
 class Player76 : public Player73 {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.
