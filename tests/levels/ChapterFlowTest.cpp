@@ -29,10 +29,6 @@ protected:
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
     }
-    bool StepUntil(const std::string& scene, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
-        return Active() == scene;
-    }
 };
 
 TEST_P(ChapterFlow, EveryLevelWonThenNext) {

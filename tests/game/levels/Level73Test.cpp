@@ -2,7 +2,6 @@
 // of one attempt can't reach.
 #include <gtest/gtest.h>
 
-#include "support/GameFixture.h"
 #include "engine/core/Contact.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/render/ParticleEmitter.h"
@@ -10,6 +9,7 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -19,11 +19,6 @@ protected:
     P& Suitor() {
         return *Find("world/player")->GetComponent<P>();
     }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& p : audio->PlayLog()) n += p.clip == clip;
-        return n;
-    }
     // Steps until the level is decided, at most `seconds`; the time it was decided, or -1.
     double UntilDecided(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -31,10 +26,6 @@ protected:
             Frames(1);
         }
         return W().Decided() ? Now() : -1;
-    }
-    bool StepUntil(const std::string& scene, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
-        return Active() == scene;
     }
     // A heart of the level's own, sent into `tri` as if it had flown there.
     engine::Node* HeartInto(engine::Node* tri) {
