@@ -127,6 +127,7 @@ void RegisterPhysicsTypes(Registry& reg) {
         .Field("duration", &ParticleEmitter::duration)
         .Field("looping", &ParticleEmitter::looping)
         .Field("playOnAwake", &ParticleEmitter::playOnAwake)
+        .Field("startDelay", &ParticleEmitter::startDelay)
         .Field("startSize", &ParticleEmitter::startSize)
         .Field("startSpeed", &ParticleEmitter::startSpeed)
         .Field("startLifetime", &ParticleEmitter::startLifetime)
