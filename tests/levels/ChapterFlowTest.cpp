@@ -57,7 +57,7 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 }
 
 const Stretch kStretches[] = {
-    {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+    {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

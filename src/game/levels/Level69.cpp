@@ -135,7 +135,7 @@ void Ant69::Start() {
         });
 }
 
-void Ant69::Update() {
+void Ant69::LateUpdate() {
     Node* bar = lifeBar.Get();
     if (!bar) return;
     Tool::ChangeX(bar, node()->Position().x);

@@ -76,7 +76,8 @@ public:
     bool Dead() const { return end; }
 
     void Start() override;
-    void Update() override;
+    // After the walk has moved it this frame.
+    void LateUpdate() override;
     void OnParticleCollision(engine::Node* other) override;
 
 private:
