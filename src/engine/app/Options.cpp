@@ -131,11 +131,11 @@ const std::map<std::string, Spec>& Table() {
 
 }  // namespace
 
-std::string Options::Usage(const std::vector<ExtraOption>& extra) {
+std::string Options::Usage(const std::string& program, const std::vector<ExtraOption>& extra) {
     std::map<std::string, std::pair<std::string, std::string>> lines;  // name: (argument, help)
     for (const auto& [name, spec] : Table()) lines[name] = {spec.arg ? spec.arg : "", spec.help};
     for (const auto& x : extra) lines.try_emplace(x.name, x.arg, x.help);
-    std::string u = "usage: shouty [options]\n\noptions:\n";
+    std::string u = "usage: " + program + " [options]\n\noptions:\n";
     for (const auto& [name, line] : lines) {
         std::string left = "  " + name + (line.first.empty() ? std::string() : " " + line.first);
         if (left.size() < 22) left.resize(22, ' ');

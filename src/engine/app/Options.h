@@ -41,8 +41,10 @@ struct Options {
     double screenshotAt = 1;
     // The game's own options that were given, by name: their value, "" for a flag.
     std::map<std::string, std::string> extra;
+    // Not an option: the program's name in messages, the game's (set by RunApp).
+    std::string program;
 
-    static std::string Usage(const std::vector<ExtraOption>& extra = {});
+    static std::string Usage(const std::string& program, const std::vector<ExtraOption>& extra = {});
     // Fills `out` or returns the error text. `extra`: the game's options beside the engine's.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out,
                                             const std::vector<ExtraOption>& extra = {});

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/physics/ParticleSystem.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Globe.h"
@@ -19,14 +19,14 @@ namespace game {
 using engine::Node;
 using engine::NodeRef;
 
-namespace {
+namespace level69 {
 // Degrees of the stream's angle per unit of its speed: it leaves almost level at 1, at 67.5 degrees at 7.5.
 constexpr float kArcPerSpeed = 9;
 // The drowned ant: turns over after a moment, fades, and the win follows half a second later.
 constexpr float kTurnOver = 0.1f;
 constexpr float kFade = 2;
 constexpr float kWinAfter = kTurnOver + kFade + 0.5f;
-}  // namespace
+}  // namespace level69
 
 Player69::Player69() {
     lose_str = "对不起，是我不会尿~";
@@ -38,7 +38,7 @@ Player69::Player69() {
 void Player69::Start() {
     Player::Start();
     if (Node* p = Need(kPiss)) {
-        ps = p->GetComponent<engine::ParticleEmitter>();
+        ps = p->GetComponent<engine::ParticleSystem>();
         if (!ps) engine::Log::Line("err: no stream emitter on ", kPiss.path);
     }
     ant_tr = scene()->Find(kAnt.path);
@@ -74,9 +74,9 @@ void Player69::Piss_reduce() {
 }
 
 void Player69::Piss() {
-    engine::ParticleEmitter* e = ps.Get();
+    engine::ParticleSystem* e = ps.Get();
     if (!e) return;
-    const float a = kArcPerSpeed * piss_speed * engine::kDeg2Rad;
+    const float a = level69::kArcPerSpeed * piss_speed * engine::kDeg2Rad;
     e->velocityOverLifetime = {piss_speed * std::cos(a), piss_speed * std::sin(a)};
 }
 
@@ -93,7 +93,7 @@ engine::Routine Player69::PissOver() {
         Piss();
         if (piss_speed <= min_speed) {
             // It stops after its current cycle; what is out still falls.
-            if (engine::ParticleEmitter* e = ps.Get()) e->looping = false;
+            if (engine::ParticleSystem* e = ps.Get()) e->looping = false;
             co_return;
         }
         co_await engine::NextFixedStep{};
@@ -164,14 +164,14 @@ void Ant69::Die(float down_dis) {
     if (end) return;
     World* w = world.Get();
     // Decided now, shown once it has sunk and faded: nothing may overtake the win meanwhile.
-    if (!w || !w->EndAfter(kWinAfter, EndType::win, player ? player->win_str : "")) return;
+    if (!w || !w->EndAfter(level69::kWinAfter, EndType::win, player ? player->win_str : "")) return;
     end = true;
     StopAn();
     StartRoutine("Die", BellyUp(down_dis));
 }
 
 engine::Routine Ant69::BellyUp(float down_dis) {
-    co_await engine::Wait(kTurnOver);
+    co_await engine::Wait(level69::kTurnOver);
     Node* ant = node();
     const engine::Vec2 sc = ant->LocalScale();
     ant->SetLocalScale({sc.x, -sc.y});
@@ -182,7 +182,7 @@ engine::Routine Ant69::BellyUp(float down_dis) {
         said->SetPosition(engine::Vec2{at.x, at.y - down_dis + 0.5f});
         Tool::ShowSaid(said, 2);
     }
-    engine::Tween::Fade(NodeRef(ant), 0, kFade);
+    engine::Tween::Fade(NodeRef(ant), 0, level69::kFade);
 }
 
 void Ant69::OnComplate() {

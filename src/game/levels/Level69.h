@@ -4,7 +4,7 @@
 #include "game/hero/Player.h"
 
 namespace engine {
-class ParticleEmitter;
+class ParticleSystem;
 }
 
 namespace game {
@@ -47,7 +47,7 @@ private:
     void Piss();
     engine::Routine PissOver();
 
-    engine::Ref<engine::ParticleEmitter> ps;
+    engine::Ref<engine::ParticleSystem> ps;
     float piss_speed = 1;
     float speed_inv = 0.2f;
     float min_speed = 1;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Globe.h"
@@ -14,7 +14,7 @@ namespace game {
 using engine::Node;
 using engine::NodeRef;
 
-namespace {
+namespace level71 {
 constexpr float kWater = 25;  // a counted hit's worth
 constexpr float kFade = 2.5f;
 constexpr double kTimeOut = 34;
@@ -22,7 +22,7 @@ constexpr double kTimeOut = 34;
 void SetCollider(Node* n, bool on) {
     if (auto* c = n ? n->GetComponent<engine::Collider>() : nullptr) c->SetEnabled(on);
 }
-}  // namespace
+}  // namespace level71
 
 void Flower71::Start() {
     if (Node* p = Need(kPlayer)) player = p->GetComponent<Player69>();
@@ -32,7 +32,7 @@ void Flower71::Start() {
 }
 
 engine::Routine Flower71::TimeOut() {
-    co_await engine::Wait(kTimeOut);
+    co_await engine::Wait(level71::kTimeOut);
     World* w = world.Get();
     if (!w || w->GState() != GameState::playing) co_return;
     if (Player69* p = player.Get()) p->StartPissOver();
@@ -43,7 +43,7 @@ void Flower71::OnParticleCollision(Node*) {
     World* w = world.Get();
     if (!w || w->GState() == GameState::end || !life_b) return;
     life_b = false;
-    life_a += kWater;
+    life_a += level71::kWater;
     if (life_a >= growLife) {
         life_a = 0;
         Grow();
@@ -66,15 +66,15 @@ void Flower71::Grow() {
     if (over) {
         // The full-grown flower decides the level now; the win shows a second after it has opened.
         World* w = world.Get();
-        if (!w || !w->EndAfter(kFade + 1, EndType::win, player ? player->win_str : "")) return;
+        if (!w || !w->EndAfter(level71::kFade + 1, EndType::win, player ? player->win_str : "")) return;
         SoundManager::SoundEffects("flower", 0.3f);
         engine::Log::Write("sound flower");
     }
-    engine::Tween::Fade(NodeRef(node()), 0, kFade);
-    engine::Tween::Fade(NodeRef(next), 1, kFade)
+    engine::Tween::Fade(NodeRef(node()), 0, level71::kFade);
+    engine::Tween::Fade(NodeRef(next), 1, level71::kFade)
         .OnComplete([self = NodeRef(node()), grown = NodeRef(next), hero = player, over] {
-            SetCollider(self.Get(), false);
-            SetCollider(grown.Get(), true);
+            level71::SetCollider(self.Get(), false);
+            level71::SetCollider(grown.Get(), true);
             if (Player69* p = hero.Get(); p && over) p->StartPissOver();
         });
 }

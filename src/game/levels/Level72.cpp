@@ -1,7 +1,7 @@
 #include "game/levels/Level72.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/base/Log.h"
+#include "engine/physics/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/SceneTween.h"
 #include "game/core/Globe.h"
@@ -14,7 +14,7 @@ namespace game {
 
 using engine::Node;
 
-namespace {
+namespace level72 {
 constexpr int kRain = 300;            // drops out at once while it rains
 constexpr float kRainGrowLife = 120;  // water a stage takes under the rain
 constexpr double kCheck = 15;
@@ -23,7 +23,7 @@ bool Playing() {
     const World* w = Globe::world.Get();
     return w && w->GState() == GameState::playing;
 }
-}  // namespace
+}  // namespace level72
 
 void Player72::Start() {
     Player69::Start();
@@ -33,36 +33,36 @@ void Player72::Start() {
 engine::Routine Player72::TimeToDie() {
     // Once the level has left play (the cloud, or the flower's last growth) this clock has no say.
     co_await engine::Wait(26);
-    if (!Playing()) co_return;
+    if (!level72::Playing()) co_return;
     StartPissOver();
     co_await engine::Wait(2);
-    if (!Playing()) co_return;
+    if (!level72::Playing()) co_return;
     if (World* w = world.Get()) w->End(EndType::lose, "对不起，我没niao了");
 }
 
 // --- the cloud
 
 void Cloud72::Start() {
-    if (node()->ChildCount() > 0) ps = node()->Child(0)->GetComponent<engine::ParticleEmitter>();
+    if (node()->ChildCount() > 0) ps = node()->Child(0)->GetComponent<engine::ParticleSystem>();
     if (!ps) engine::Log::Write("err: the cloud has no rain");
     flowers = Need(kFlowers);
 }
 
 bool Cloud72::Raining() const {
-    const engine::ParticleEmitter* rain = ps.Get();
+    const engine::ParticleSystem* rain = ps.Get();
     return rain && rain->maxParticles != 0;
 }
 
 void Cloud72::OnParticleCollision(Node*) {
-    engine::ParticleEmitter* rain = ps.Get();
+    engine::ParticleSystem* rain = ps.Get();
     // It rains already, or the outcome is decided: a hit changes nothing.
-    if (!rain || Raining() || !Playing()) return;
+    if (!rain || Raining() || !level72::Playing()) return;
     Globe::world->SetGState(GameState::other);
     if (auto* drift = node()->GetComponent<engine::SceneTween>()) drift->Kill();
     Globe::strInfo = "我就是天真~~";
     SoundManager::SoundEffects("si", 0.3f);
     SoundManager::SoundEffectsDelay("rain", 1);
-    rain->maxParticles = kRain;
+    rain->maxParticles = level72::kRain;
     Node* hero = Need(kPlayer);
     if (auto* p = hero ? hero->GetComponent<Player72>() : nullptr) {
         p->StartPissOver();
@@ -78,7 +78,7 @@ void Cloud72::OnParticleCollision(Node*) {
     StartRoutine("Die", Die());
     if (Node* f = flowers.Get())
         for (int i = 0; i < f->ChildCount(); ++i)
-            if (auto* stage = f->Child(i)->GetComponent<Flower71>()) stage->growLife = kRainGrowLife;
+            if (auto* stage = f->Child(i)->GetComponent<Flower71>()) stage->growLife = level72::kRainGrowLife;
 }
 
 float Cloud72::StageAlpha(int stage) const {
@@ -89,14 +89,14 @@ float Cloud72::StageAlpha(int stage) const {
 }
 
 engine::Routine Cloud72::Die() {
-    co_await engine::Wait(kCheck);
+    co_await engine::Wait(level72::kCheck);
     World* w = Globe::world.Get();
     if (!w || w->Decided()) co_return;
     if (StageAlpha(1) < 1) {
         w->End(EndType::lose, "");  // the line the hit left
         co_return;
     }
-    co_await engine::Wait(kCheck);
+    co_await engine::Wait(level72::kCheck);
     w = Globe::world.Get();
     if (w && !w->Decided() && StageAlpha(2) < 1) w->End(EndType::lose, "对不起，超时了！");
 }

@@ -4,7 +4,7 @@
 #include "game/levels/Level69.h"
 
 namespace engine {
-class ParticleEmitter;
+class ParticleSystem;
 }
 
 namespace game {
@@ -41,7 +41,7 @@ private:
     engine::Routine Die();
     float StageAlpha(int stage) const;
 
-    engine::Ref<engine::ParticleEmitter> ps;
+    engine::Ref<engine::ParticleSystem> ps;
     engine::NodeRef flowers;
 };
 
