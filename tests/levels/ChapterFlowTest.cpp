@@ -61,9 +61,9 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 }
 
 const Stretch kStretches[] = {
-    {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
-    {"chapter 2: levels 5 to 8 and 73 to 76 (the last won on the third try), then on to level 9", 2, 8,
-     "Level9"},
+    {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
+    {"chapters 1 and 2 from no progress: all sixteen levels (2-8 won on its third try), then on to level 9",
+     1, 16, "Level9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
