@@ -5,7 +5,7 @@
 namespace game {
 
 // The runner: he walks on in silence as well as when the player speaks, so only a shout (a jump) changes
-// anything. Levels 22 to 24 use him too.
+// anything. Levels 23 and 24 use him too.
 class Player21 : public Player {
 public:
     Player21() {
