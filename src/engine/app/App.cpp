@@ -24,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/PhysicsTrace.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
@@ -64,6 +65,11 @@ int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
     nlohmann::json report;
     report["scenes"] = engine.Scenes().History();
     report["time"] = RoundTime(clock.Time());
+    if (const auto* trace = engine.Service<PhysicsTrace>()) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(trace->Hash()));
+        report["physics"] = {{"steps", trace->Steps()}, {"hash", hex}};
+    }
     if (hooks.report) hooks.report(engine, report);
     std::cout << report.dump() << std::endl;
     return 0;
@@ -136,6 +142,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     // Made now: click handlers run inside the services' frame hooks, where adding a service is unsafe.
     engine.AddService(std::make_unique<SpriteLibrary>(engine.Res()));
     if (script) input.SetScript(std::move(*script));
+    if (opts.tracePhysics) engine.AddService(std::make_unique<PhysicsTrace>());
 
     const bool screenshot = !opts.screenshotScene.empty();
     std::unique_ptr<Window> window;
@@ -153,9 +160,11 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     SetupAudioOutput(engine, opts);
     SetupMicrophone(
         engine, opts,
-        [&input]() -> std::pair<bool, bool> {
+        [&input] {
             const bool speak = input.IsKeyDown(Key::Space);
-            return {speak, speak && input.IsKeyDown(Key::Shift)};
+            return VoiceKeysHeld{.speak = speak,
+                                 .shout = speak && input.IsKeyDown(Key::Shift),
+                                 .scream = speak && input.IsKeyDown(Key::Ctrl)};
         },
         hooks.keyboardVoice);
     if (hooks.start) hooks.start(engine, opts);

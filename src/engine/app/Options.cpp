@@ -94,6 +94,8 @@ const std::map<std::string, Spec>& Table() {
         {"--list-mics", Flag(&Options::listMics, "print the microphones, one a line, and exit")},
         {"--realtime", Flag(&Options::realtime, "headless: run at the wall clock's pace")},
         {"--sound", Flag(&Options::sound, "headless: play sound effects on the audio device")},
+        {"--trace-physics", Flag(&Options::tracePhysics,
+                                 "headless: report a hash of every body's pose after every physics step")},
         {"--size",
          {"WxH", "screen size in pixels: the window, a headless run, a screenshot (default 540x960)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {

@@ -32,8 +32,9 @@ struct Options {
     std::string voiceFile;  // a .voice timeline or a .wav/.raw/.f32 recording
     std::string micDevice;  // a capture device by name; "default" is the system's
     bool listMics = false;
-    bool realtime = false;  // headless: keep to the wall clock
-    bool sound = false;     // headless: play effects on the audio device
+    bool realtime = false;      // headless: keep to the wall clock
+    bool sound = false;         // headless: play effects on the audio device
+    bool tracePhysics = false;  // headless: report a hash of every physics step
     // Window, headless and screenshot runs.
     int width = 540, height = 960;  // --size: the window, the headless screen, the screenshot
     std::string inputFile;          // --input: a scripted pointer and keyboard

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/ParticleSystem.h"
+#include "engine/physics/PhysicsTrace.h"
 #include "engine/physics/PhysicsUtil.h"
 
 namespace engine {
@@ -167,6 +169,10 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, b] : order) b->AfterStep();
+    if (auto* trace = Engine::Current() ? Engine::Current()->Service<PhysicsTrace>() : nullptr) {
+        for (auto& [depth, b] : order) trace->Fold(*b);
+        trace->EndStep(static_cast<int>(order.size()));
+    }
     contacts_->Deliver();
     StepParticles(dt);
 }
