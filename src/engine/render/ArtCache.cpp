@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr char kMagic[8] = {'S', 'H', 'Y', 'A', 'R', 'T', '1', '\0'};
+constexpr char kMagic[8] = {'S', 'H', 'Y', 'A', 'R', 'T', '2', '\0'};
 constexpr uint32_t kRun = 0x80000000u;
 
 struct Header {
@@ -21,7 +21,8 @@ struct Header {
     uint32_t rasteriser;  // SDL_image's version: another may draw the same SVG otherwise
     uint32_t format;      // SDL's pixel format of the picture
     uint32_t w, h;
-    uint64_t svgHash, svgBytes;
+    uint64_t keyHash, keyBytes, extraBytes;
+    uint64_t payloadHash;  // of everything after the header: a damaged file is told, not drawn
 };
 
 uint64_t Hash(std::string_view text) {
@@ -35,15 +36,16 @@ uint32_t RasteriserVersion() {
     return (uint32_t{v->major} << 16) | (uint32_t{v->minor} << 8) | v->patch;
 }
 
-Header HeaderOf(std::string_view svg, uint32_t format, int w, int h) {
+Header HeaderOf(std::string_view key, uint32_t format, int w, int h, size_t extra) {
     Header hd{};
     std::memcpy(hd.magic, kMagic, sizeof kMagic);
     hd.rasteriser = RasteriserVersion();
     hd.format = format;
     hd.w = static_cast<uint32_t>(w);
     hd.h = static_cast<uint32_t>(h);
-    hd.svgHash = Hash(svg);
-    hd.svgBytes = svg.size();
+    hd.keyHash = Hash(key);
+    hd.keyBytes = key.size();
+    hd.extraBytes = extra;
     return hd;
 }
 
@@ -70,18 +72,26 @@ ArtCache::~ArtCache() {
     writer_.join();
 }
 
-std::string ArtCache::FileOf(std::string_view svg, int w, int h) const {
+std::string ArtCache::FileOf(std::string_view key, int w, int h) const {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.art", static_cast<unsigned long long>(Hash(svg)), w, h);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.art", static_cast<unsigned long long>(Hash(key)), w, h);
     return dir_ + "/" + name;
 }
 
-std::vector<uint8_t> ArtCache::Encode(std::string_view svg, const SDL_Surface& s) {
+std::string ArtCache::Digest(std::string_view text) {
+    char hex[40];
+    std::snprintf(hex, sizeof hex, "%016llx:%zu", static_cast<unsigned long long>(Hash(text)), text.size());
+    return hex;
+}
+
+std::vector<uint8_t> ArtCache::Encode(std::string_view key, const SDL_Surface& s,
+                                      const std::vector<uint8_t>& extra) {
     std::vector<uint8_t> out;
     if (s.format->BytesPerPixel != 4) return out;
-    const Header hd = HeaderOf(svg, s.format->format, s.w, s.h);
+    const Header hd = HeaderOf(key, s.format->format, s.w, s.h, extra.size());
     out.resize(sizeof hd);
     std::memcpy(out.data(), &hd, sizeof hd);
+    out.insert(out.end(), extra.begin(), extra.end());
     // Runs of one pixel, or stretches of pixels as they are, each behind a word that says which and how
     // many; rows are coded as one stream.
     std::vector<uint32_t> px(static_cast<size_t>(s.w) * static_cast<size_t>(s.h));
@@ -110,72 +120,98 @@ std::vector<uint8_t> ArtCache::Encode(std::string_view svg, const SDL_Surface& s
         std::memcpy(out.data() + at, px.data() + i, lit * 4);
         i += lit;
     }
+    Header done = hd;
+    done.payloadHash = Hash({reinterpret_cast<const char*>(out.data()) + sizeof hd, out.size() - sizeof hd});
+    std::memcpy(out.data(), &done, sizeof done);
     return out;
 }
 
-SDL_Surface* ArtCache::Decode(std::string_view svg, const std::vector<uint8_t>& bytes, int w, int h) {
+std::optional<ArtCache::Kept> ArtCache::Decode(std::string_view key, std::vector<uint8_t> bytes, int w,
+                                               int h) {
     Header hd{};
-    if (bytes.size() < sizeof hd) return nullptr;
+    if (bytes.size() < sizeof hd || w <= 0 || h <= 0) return std::nullopt;
     std::memcpy(&hd, bytes.data(), sizeof hd);
-    const Header want = HeaderOf(svg, hd.format, w, h);
+    const Header want = HeaderOf(key, hd.format, w, h, hd.extraBytes);
     if (std::memcmp(hd.magic, want.magic, sizeof kMagic) != 0 || hd.rasteriser != want.rasteriser ||
-        hd.w != want.w || hd.h != want.h || hd.svgHash != want.svgHash || hd.svgBytes != want.svgBytes ||
-        SDL_BYTESPERPIXEL(hd.format) != 4 || w <= 0 || h <= 0)
-        return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, hd.format);
-    if (!s) return nullptr;
-    // The surface's rows may be padded: the stream is decoded into a packed copy first.
-    const size_t total = static_cast<size_t>(w) * static_cast<size_t>(h);
-    std::vector<uint32_t> px(total);
-    size_t at = sizeof hd, n = 0;
+        hd.w != want.w || hd.h != want.h || hd.keyHash != want.keyHash || hd.keyBytes != want.keyBytes ||
+        SDL_BYTESPERPIXEL(hd.format) != 4 || hd.extraBytes > bytes.size() - sizeof hd ||
+        hd.payloadHash != Hash({reinterpret_cast<const char*>(bytes.data()) + sizeof hd, bytes.size() - sizeof hd}))
+        return std::nullopt;
+    Kept k;
+    k.format = hd.format;
+    k.w = w;
+    k.h = h;
+    k.extra.assign(bytes.begin() + sizeof hd,
+                   bytes.begin() + static_cast<std::ptrdiff_t>(sizeof hd + hd.extraBytes));
+    k.pixelsAt = sizeof hd + hd.extraBytes;
+    k.bytes = std::move(bytes);
+    return k;
+}
+
+bool ArtCache::Kept::Pixels(void* dst, int pitch) const {
+    const size_t rowPixels = static_cast<size_t>(w);
+    const size_t total = rowPixels * static_cast<size_t>(h);
+    size_t at = pixelsAt, n = 0;
     auto word = [&](uint32_t& v) {
         if (at + 4 > bytes.size()) return false;
         std::memcpy(&v, bytes.data() + at, 4);
         at += 4;
         return true;
     };
-    bool ok = true;
-    while (ok && n < total) {
+    // Pixel n of the stream is at row n / w, column n % w; a run or stretch may cross rows.
+    auto rowAt = [&](size_t row) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + row * static_cast<size_t>(pitch));
+    };
+    while (n < total) {
         uint32_t control = 0, value = 0;
-        if (!word(control)) break;
-        const size_t count = control & ~kRun;
-        if (count == 0 || count > total - n) {
-            ok = false;
-        } else if (control & kRun) {
-            ok = word(value);
-            if (ok) std::fill_n(px.begin() + static_cast<std::ptrdiff_t>(n), count, value);
-            n += count;
-        } else if (at + count * 4 > bytes.size()) {
-            ok = false;
-        } else {
-            std::memcpy(px.data() + n, bytes.data() + at, count * 4);
-            at += count * 4;
-            n += count;
+        if (!word(control)) return false;
+        size_t count = control & ~kRun;
+        if (count == 0 || count > total - n) return false;
+        const bool run = (control & kRun) != 0;
+        if (run && !word(value)) return false;
+        if (!run && at + count * 4 > bytes.size()) return false;
+        while (count > 0) {
+            const size_t row = n / rowPixels, col = n % rowPixels;
+            const size_t here = std::min(count, rowPixels - col);
+            uint32_t* out = rowAt(row) + col;
+            if (run) {
+                std::fill_n(out, here, value);
+            } else {
+                std::memcpy(out, bytes.data() + at, here * 4);
+                at += here * 4;
+            }
+            n += here;
+            count -= here;
         }
     }
-    if (!ok || n != total || at != bytes.size()) {
+    return at == bytes.size();
+}
+
+std::optional<ArtCache::Kept> ArtCache::Find(std::string_view key, int w, int h) const {
+    if (dir_.empty()) return std::nullopt;
+    std::string err;
+    auto bytes = Files::ReadAll(FileOf(key, w, h), &err);
+    if (!bytes) return std::nullopt;
+    return Decode(key, std::move(*bytes), w, h);
+}
+
+SDL_Surface* ArtCache::FindSurface(std::string_view key, int w, int h) const {
+    const auto kept = Find(key, w, h);
+    if (!kept) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kept->format);
+    if (s && !kept->Pixels(s->pixels, s->pitch)) {
         SDL_FreeSurface(s);
-        return nullptr;
+        s = nullptr;
     }
-    for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                    px.data() + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * 4);
     return s;
 }
 
-SDL_Surface* ArtCache::Find(std::string_view svg, int w, int h) const {
-    if (dir_.empty()) return nullptr;
-    std::string err;
-    const auto bytes = Files::ReadAll(FileOf(svg, w, h), &err);
-    return bytes ? Decode(svg, *bytes, w, h) : nullptr;
-}
-
-void ArtCache::Keep(std::string_view svg, const SDL_Surface& picture) {
-    if (dir_.empty()) return;
+void ArtCache::Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra) {
+    if (dir_.empty() || picture.format->BytesPerPixel != 4) return;
     // Coding and writing are the thread's: the frame that made the picture only copies it.
     SDL_Surface* copy = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture));
     if (!copy) return;
-    Job job{FileOf(svg, picture.w, picture.h), std::string(svg), copy};
+    Job job{FileOf(key, picture.w, picture.h), std::string(key), copy, std::move(extra)};
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -201,7 +237,7 @@ void ArtCache::Write() {
             jobs_.pop_front();
             writing_ = true;
         }
-        const std::vector<uint8_t> bytes = Encode(job.svg, *job.picture);
+        const std::vector<uint8_t> bytes = Encode(job.key, *job.picture, job.extra);
         SDL_FreeSurface(job.picture);
         std::string err;
         if (!(Files::CreateDirectories(dir_) && Files::WriteAll(job.file, bytes, &err)) && !told) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,15 +14,29 @@ struct SDL_Surface;
 
 namespace engine {
 
-// SVG art as rasterised, kept in files of a cache folder so that a later start finds it made: a scene's
-// first picture reads its art instead of rasterising it, which cost more than a frame. A file is named
-// by a hash of the SVG's text and the picture's size, and holds both again with the rasteriser's version,
-// so a changed SVG (or SDL_image) is rasterised anew; a damaged file is a miss and is written over.
+// Pictures made from art, kept in files of a cache folder so that a later start finds them made: a
+// scene's first picture reads its art back instead of rasterising it, which cost more than a frame, and
+// the copies fitted to the sizes it is drawn at instead of resampling it. A picture is kept under a key
+// that says what it is of (an SVG's text; what a fitted copy was made from), at its size: the file is
+// named by a hash of the key and the size, and holds both again with the rasteriser's version, so a
+// changed SVG (or SDL_image) is made anew; a damaged file is a miss and is written over.
 // Pictures are stored run-length coded: flat art is mostly runs. Files are written on a thread of the
 // cache's own, and the folder is kept under a byte budget, its oldest files going first.
 class ArtCache {
 public:
     static constexpr int64_t kMaxBytes = int64_t{256} << 20;
+
+    // A kept picture as read: its pixels are decoded by Pixels into memory the caller gives.
+    struct Kept {
+        uint32_t format = 0;  // SDL's pixel format, 4 bytes a pixel
+        int w = 0, h = 0;
+        std::vector<uint8_t> extra;  // what the maker kept with it
+        // Decodes the pixels into rows `pitch` bytes apart; false if the file is damaged.
+        bool Pixels(void* dst, int pitch) const;
+
+        std::vector<uint8_t> bytes;
+        size_t pixelsAt = 0;
+    };
 
     // `dir` empty: keeps nothing and finds nothing.
     explicit ArtCache(std::string dir, int64_t maxBytes = kMaxBytes);
@@ -29,23 +44,31 @@ public:
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
-    // The picture of `svg` at w x h as kept, or null. Any thread may call it.
-    SDL_Surface* Find(std::string_view svg, int w, int h) const;
-    // Keeps a copy of the picture; the file is written later, on the cache's thread.
-    void Keep(std::string_view svg, const SDL_Surface& picture);
+    bool Enabled() const { return !dir_.empty(); }
+    // What is kept for `key` at w x h, or nothing. Any thread may call it.
+    std::optional<Kept> Find(std::string_view key, int w, int h) const;
+    // The same, decoded into a new surface; null if nothing is kept or the file is damaged.
+    SDL_Surface* FindSurface(std::string_view key, int w, int h) const;
+    // Keeps a copy of the picture (32 bits a pixel) and `extra`; the file is written later, on the
+    // cache's thread.
+    void Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra = {});
     // Waits until every picture handed to Keep is written (tests).
     void Flush();
 
-    // The file a picture of `svg` at w x h is kept in.
-    std::string FileOf(std::string_view svg, int w, int h) const;
-    // The picture's pixels coded for a file, and back; Decode gives null for anything damaged.
-    static std::vector<uint8_t> Encode(std::string_view svg, const SDL_Surface& picture);
-    static SDL_Surface* Decode(std::string_view svg, const std::vector<uint8_t>& bytes, int w, int h);
+    // The file a picture of `key` at w x h is kept in.
+    std::string FileOf(std::string_view key, int w, int h) const;
+    // A short stand-in for a long key (an SVG's text) in the keys of what is made from it.
+    static std::string Digest(std::string_view text);
+    // The picture coded for a file, and the file read back.
+    static std::vector<uint8_t> Encode(std::string_view key, const SDL_Surface& picture,
+                                       const std::vector<uint8_t>& extra);
+    static std::optional<Kept> Decode(std::string_view key, std::vector<uint8_t> bytes, int w, int h);
 
 private:
     struct Job {
-        std::string file, svg;
+        std::string file, key;
         SDL_Surface* picture;  // a copy, freed once written
+        std::vector<uint8_t> extra;
     };
     void Write();
     void Prune();

@@ -3,12 +3,48 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/render/ArtCache.h"
 
 namespace engine {
 namespace {
 uint32_t Pack(SDL_Color c) {
     return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
            static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// A copy's parts and solid parts as kept beside its pixels: a count, then the rectangles, for each.
+std::vector<uint8_t> PackParts(const TextureFit& fit) {
+    std::vector<uint8_t> out;
+    for (const auto* rects : {&fit.parts, &fit.solid}) {
+        const uint32_t n = static_cast<uint32_t>(rects->size());
+        const auto* p = reinterpret_cast<const uint8_t*>(&n);
+        out.insert(out.end(), p, p + sizeof n);
+        const auto* r = reinterpret_cast<const uint8_t*>(rects->data());
+        out.insert(out.end(), r, r + rects->size() * sizeof(SDL_Rect));
+    }
+    return out;
+}
+
+bool UnpackParts(const std::vector<uint8_t>& in, TextureFit& fit) {
+    size_t at = 0;
+    for (auto* rects : {&fit.parts, &fit.solid}) {
+        uint32_t n = 0;
+        if (in.size() - at < sizeof n) return false;
+        std::memcpy(&n, in.data() + at, sizeof n);
+        at += sizeof n;
+        if ((in.size() - at) / sizeof(SDL_Rect) < n) return false;
+        rects->resize(n);
+        std::memcpy(rects->data(), in.data() + at, n * sizeof(SDL_Rect));
+        at += n * sizeof(SDL_Rect);
+    }
+    const auto inside = [&](const SDL_Rect& r) {
+        return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= fit.w && r.y + r.h <= fit.h;
+    };
+    return at == in.size() && std::all_of(fit.parts.begin(), fit.parts.end(), inside) &&
+           std::all_of(fit.solid.begin(), fit.solid.end(), inside);
 }
 }  // namespace
 
@@ -22,8 +58,39 @@ void FitCache::Free(Copy& c) {
     c.fit = {};
 }
 
-void FitCache::Track(SDL_Texture* tex) {
-    if (tex) byTexture_.try_emplace(tex);
+void FitCache::Track(SDL_Texture* tex, std::string key) {
+    if (tex) byTexture_.try_emplace(tex).first->second.key = std::move(key);
+}
+
+std::string FitCache::StoreKey(const Entry& e, uint32_t tint) const {
+    char extra[48];
+    std::snprintf(extra, sizeof extra, " fit %08x %u", tint, format_);
+    return e.key + extra;
+}
+
+TextureFit FitCache::Load(const Entry& e, int w, int h, uint32_t tint) const {
+    TextureFit fit;
+    if (!store_ || e.key.empty()) return fit;
+    const auto kept = store_->Find(StoreKey(e, tint), w, h);
+    if (!kept) return fit;
+    fit.w = w;
+    fit.h = h;
+    if (!UnpackParts(kept->extra, fit)) return {};
+    SDL_Texture* t = SDL_CreateTexture(sdl_, kept->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* px = nullptr;
+    int pitch = 0;
+    bool ok = t && SDL_LockTexture(t, nullptr, &px, &pitch) == 0;
+    if (ok) {
+        ok = kept->Pixels(px, pitch);
+        SDL_UnlockTexture(t);
+    }
+    if (!ok) {
+        if (t) SDL_DestroyTexture(t);
+        return {};
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    fit.tex = t;
+    return fit;
 }
 
 void FitCache::Forget(SDL_Texture* tex) {
@@ -37,7 +104,8 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
     if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return nullptr;
     auto t = byTexture_.find(tex);
     if (t == byTexture_.end()) return nullptr;
-    std::vector<Copy>& copies = t->second.copies;
+    Entry& e = t->second;
+    std::vector<Copy>& copies = e.copies;
     const uint32_t key = Pack(tint);
     auto it = std::find_if(copies.begin(), copies.end(),
                            [&](const Copy& c) { return c.w == w && c.h == h && c.tint == key; });
@@ -53,6 +121,8 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
         fresh.w = w;
         fresh.h = h;
         fresh.tint = key;
+        fresh.fit = Load(e, w, h, key);
+        fresh.tried = fresh.fit.tex != nullptr;
         copies.push_back(std::move(fresh));
         it = copies.end() - 1;
     }
@@ -61,7 +131,14 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
     c.lastFrame = frame;
     if (!c.tried && c.streak >= kSteadyFrames) {
         c.tried = true;
-        c.fit = TextureFit::Make(sdl_, tex, w, h, tint, format_);
+        std::vector<uint32_t> px;
+        c.fit = TextureFit::Make(sdl_, tex, w, h, tint, format_, store_ && !e.key.empty() ? &px : nullptr);
+        Uint32 format = 0;
+        if (!px.empty() && SDL_QueryTexture(c.fit.tex, &format, nullptr, nullptr, nullptr) == 0)
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, format)) {
+                store_->Keep(StoreKey(e, key), *view, PackParts(c.fit));
+                SDL_FreeSurface(view);
+            }
     }
     return c.fit.tex ? &c.fit : nullptr;
 }

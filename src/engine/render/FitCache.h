@@ -3,6 +3,7 @@
 #include <SDL_pixels.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class ArtCache;
 
 // Fitted copies (see TextureFit) of the textures that never change while they live: sprites and texts.
 // A software renderer draws a copy instead of scaling or tinting the texture itself every frame.
@@ -32,8 +35,11 @@ public:
     FitCache(const FitCache&) = delete;
     FitCache& operator=(const FitCache&) = delete;
 
-    // `tex` keeps its pixels until Forget, which must come before it is destroyed.
-    void Track(SDL_Texture* tex);
+    // `tex` keeps its pixels until Forget, which must come before it is destroyed. With a `key` (what the
+    // texture was made from, see ArtCache) its copies are kept in the store, and a copy kept by an earlier
+    // run is used from its first draw.
+    void Track(SDL_Texture* tex, std::string key = {});
+    void SetStore(ArtCache* store) { store_ = store; }
     void Forget(SDL_Texture* tex);
     // The copy of a tracked texture at w x h with `tint` worked in; null while it isn't steady yet, and for
     // textures not tracked.
@@ -55,15 +61,20 @@ private:
         TextureFit fit;
     };
     struct Entry {
+        std::string key;
         std::vector<Copy> copies;
         Texels texels;
         bool texelsTried = false;
         int64_t texelsFrame = -1;
     };
     static void Free(Copy& c);
+    std::string StoreKey(const Entry& e, uint32_t tint) const;
+    // The copy an earlier run kept, or nothing.
+    TextureFit Load(const Entry& e, int w, int h, uint32_t tint) const;
 
     SDL_Renderer* sdl_;
     uint32_t format_;
+    ArtCache* store_ = nullptr;
     std::unordered_map<const SDL_Texture*, Entry> byTexture_;
 };
 

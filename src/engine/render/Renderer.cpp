@@ -50,6 +50,7 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // A graphics card scales and tints for nothing: copies only pay where the pixels are done in software.
     if (software_) {
+        fits_->SetStore(art_.get());
         sprites_->SetFits(fits_.get());
         fonts_->SetFits(fits_.get());
     }

@@ -74,7 +74,7 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
     std::string err;
     if (src.GetKind() == SpriteSource::Kind::Svg) {
         const Vec2 px = SvgRaster::PictureSize(src.PixelSize(), bucket);
-        if (art_) s = art_->Find(Text(*bytes), static_cast<int>(px.x), static_cast<int>(px.y));
+        if (art_) s = art_->FindSurface(Text(*bytes), static_cast<int>(px.x), static_cast<int>(px.y));
         if (!s) {
             s = SvgRaster::Whole(Text(*bytes), src.PixelSize(), bucket, err);
             if (s && art_) art_->Keep(Text(*bytes), *s);
@@ -91,15 +91,27 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
 SDL_Texture* SpriteCache::Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key,
                                  SDL_Surface* s, int64_t frame) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, s);
-    const int64_t bytes = int64_t{s->w} * s->h * 4;
     SDL_FreeSurface(s);
     if (!tex) {
         src->MarkBroken(std::string("can't make a texture: ") + SDL_GetError());
         return nullptr;
     }
+    return Insert(src, key, tex, frame);
+}
+
+SDL_Texture* SpriteCache::Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key,
+                                 SDL_Texture* tex, int64_t frame) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int64_t bytes = int64_t{w} * h * 4;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    if (fits_) fits_->Track(tex);
+    if (fits_) {
+        // Copies fitted from rasterised art are kept as the art is: under what they were made from.
+        const auto* svg = src->GetKind() == SpriteSource::Kind::Svg ? src->Bytes() : nullptr;
+        fits_->Track(tex,
+                     svg ? "svg " + ArtCache::Digest(Text(*svg)) + " " + std::to_string(key.bucket) : "");
+    }
     entries_.emplace(key, Entry{src, tex, frame, bytes});
     bytes_ += bytes;
     return tex;
@@ -174,7 +186,12 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         int w = 0, h = 0;
         std::vector<SDL_Surface*> bands;  // a large picture's, in order; empty: made whole
         SDL_Surface* made = nullptr;
-        bool kept = false;  // found in the art cache
+        // Found in the art cache: decoded straight into its texture's pixels.
+        std::optional<ArtCache::Kept> kept;
+        SDL_Texture* tex = nullptr;
+        void* px = nullptr;
+        int pitch = 0;
+        bool decoded = false;
     };
     struct Piece {
         size_t art;
@@ -183,29 +200,37 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         SDL_Surface* made = nullptr;
         std::string err;
     };
-    std::vector<Art> arts;
-    for (const Noted& n : jobs) {
-        const std::vector<uint8_t>* bytes = n.src->Bytes();
-        Art a;
+    std::vector<Art> arts(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const std::vector<uint8_t>* bytes = jobs[i].src->Bytes();
+        Art& a = arts[i];
         a.svg = bytes ? Text(*bytes) : std::string_view{};
-        a.size = n.src->PixelSize();
-        a.bucket = n.key.bucket;
+        a.size = jobs[i].src->PixelSize();
+        a.bucket = jobs[i].key.bucket;
         const Vec2 px = SvgRaster::PictureSize(a.size, a.bucket);
         a.w = static_cast<int>(px.x);
         a.h = static_cast<int>(px.y);
-        arts.push_back(a);
     }
-    // What an earlier run rasterised is read back, all of it at once.
-    if (art_)
+    // What an earlier run rasterised is read back, all of it at once, into textures made here (SDL's
+    // renderer is this thread's).
+    if (art_ && art_->Enabled()) {
         ParallelFor(arts.size(), [&](size_t i) {
-            Art& a = arts[i];
-            if (!a.svg.empty()) a.made = art_->Find(a.svg, a.w, a.h);
-            a.kept = a.made != nullptr;
+            if (!arts[i].svg.empty()) arts[i].kept = art_->Find(arts[i].svg, arts[i].w, arts[i].h);
         });
+        for (Art& a : arts) {
+            if (!a.kept) continue;
+            a.tex = SDL_CreateTexture(sdl_, a.kept->format, SDL_TEXTUREACCESS_STREAMING, a.w, a.h);
+            if (a.tex && SDL_LockTexture(a.tex, nullptr, &a.px, &a.pitch) != 0) {
+                SDL_DestroyTexture(a.tex);
+                a.tex = nullptr;
+            }
+            if (!a.tex) a.kept.reset();
+        }
+    }
     std::vector<Piece> pieces;
     for (size_t index = 0; index < arts.size(); ++index) {
         Art& a = arts[index];
-        if (a.made) continue;
+        if (a.kept) continue;
         if (cores >= kBandedCores && int64_t{a.w} * a.h >= kBandedPixels) {
             // A band a core.
             const int rows =
@@ -218,8 +243,14 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
             pieces.push_back({index, 0, 0, 0, nullptr, {}});
         }
     }
-    ParallelFor(pieces.size(), [&](size_t i) {
-        Piece& p = pieces[i];
+    // Kept pictures decoded and the others rasterised, together.
+    ParallelFor(arts.size() + pieces.size(), [&](size_t i) {
+        if (i < arts.size()) {
+            Art& a = arts[i];
+            if (a.kept) a.decoded = a.kept->Pixels(a.px, a.pitch);
+            return;
+        }
+        Piece& p = pieces[i - arts.size()];
         const Art& a = arts[p.art];
         if (a.svg.empty()) return;
         p.made = p.rows > 0 ? SvgRaster::Rows(a.svg, a.size, a.bucket, p.y0, p.rows, p.err)
@@ -236,15 +267,26 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
     }
     for (size_t i = 0; i < arts.size(); ++i) {
         Art& a = arts[i];
+        const Noted& n = jobs[i];
+        if (a.tex) {
+            SDL_UnlockTexture(a.tex);
+            if (a.decoded && !entries_.count(n.key)) {
+                Insert(n.src, n.key, a.tex, frame);
+                continue;
+            }
+            SDL_DestroyTexture(a.tex);
+            if (a.decoded) continue;
+            // A damaged file: made again, and kept again over it.
+            a.made = SvgRaster::Whole(a.svg, a.size, a.bucket, errs[i]);
+        }
         if (!a.bands.empty()) a.made = Stitch(a.bands, a.w, a.h);
         if (!a.made && !a.bands.empty() && !a.svg.empty())
             a.made = SvgRaster::Whole(a.svg, a.size, a.bucket, errs[i]);
-        const Noted& n = jobs[i];
         if (!a.made) {
             n.src->MarkBroken("can't decode " + n.src->File() + ": " + errs[i]);
             continue;
         }
-        if (art_ && !a.kept) art_->Keep(a.svg, *a.made);
+        if (art_) art_->Keep(a.svg, *a.made);
         if (entries_.count(n.key)) {
             SDL_FreeSurface(a.made);
             continue;

@@ -79,7 +79,10 @@ private:
     SDL_Surface* Decode(const SpriteSource& src, int bucket);
     // One picture of its bands (freed), or null if one is missing or they don't fit together.
     static SDL_Surface* Stitch(std::vector<SDL_Surface*>& bands, int w, int h);
+    // The texture of the picture (freed) or the texture itself, kept under `key`.
     SDL_Texture* Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key, SDL_Surface* s,
+                        int64_t frame);
+    SDL_Texture* Insert(const std::shared_ptr<const SpriteSource>& src, const Key& key, SDL_Texture* tex,
                         int64_t frame);
 
     void Destroy(Entry& e);

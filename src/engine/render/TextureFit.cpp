@@ -96,7 +96,7 @@ uint32_t TextureFit::CopyFormat(uint32_t target) {
 }
 
 TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
-                            uint32_t format) {
+                            uint32_t format, std::vector<uint32_t>* pixels) {
     TextureFit fit;
     std::vector<uint32_t> px;
     if (!Read(sdl, src, w, h, tint, px)) return fit;
@@ -109,6 +109,7 @@ TextureFit TextureFit::Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, S
     fit.tex = t;
     fit.w = w;
     fit.h = h;
+    if (pixels) *pixels = std::move(px);
     return fit;
 }
 

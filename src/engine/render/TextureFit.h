@@ -25,8 +25,9 @@ struct TextureFit {
     // The copy of `src` at w x h with `tint` worked in (the software renderer's tinted blits are slow too),
     // or nothing (tex null) if the renderer can't make one. Drawn blended, untinted.
     // The copy is in `format` (CopyFormat of the picture it is drawn into).
+    // `pixels`, if given, gets the copy's pixels (in the texture's format) to keep.
     static TextureFit Make(SDL_Renderer* sdl, SDL_Texture* src, int w, int h, SDL_Color tint,
-                           uint32_t format = SDL_PIXELFORMAT_RGBA32);
+                           uint32_t format = SDL_PIXELFORMAT_RGBA32, std::vector<uint32_t>* pixels = nullptr);
     // The format of copies drawn into a picture of `target` format: the same, so that an opaque part is
     // copied as it is and a see-through one blended without converting; with alpha added where the
     // picture has none (a window's XRGB). RGBA for anything else.
