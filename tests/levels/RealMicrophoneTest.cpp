@@ -36,7 +36,7 @@ TEST(RealMicrophone, SpeechWalksTheHeroOfLevel1ToTheRight) {
     std::ofstream(raw, std::ios::binary)
         .write(reinterpret_cast<const char*>(speech.data()), static_cast<std::streamsize>(speech.size() * 4));
     const std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN=" + raw +
-                            " SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=32";
+                            " SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=8";
     auto r = testing_support::RunShouty(
         "--headless --scene Level1 --mic default --max-time 2 --data-dir " + dir.path() + "/data", env);
     ASSERT_EQ(r.status, 0) << r.out;

@@ -89,7 +89,8 @@ void Microphone::End(const std::string& device) {
 }
 
 void Microphone::Sync() {
-    if (!recording_ || !source_ || source_->Live()) return;
+    if (!recording_ || !source_) return;
+    if (source_->Live()) return Drain();
     // Exactly the samples due by now on the game clock; the epsilon keeps 1/60 s steps from losing one.
     const double due = std::floor((clock_.Time() - startTime_) * rate_ + 1e-6);
     int64_t want = static_cast<int64_t>(std::max(0.0, due)) - generated_;
@@ -114,8 +115,10 @@ void Microphone::Sync() {
 }
 
 void Microphone::BeginFrame(Engine&) {
-    if (!recording_ || !source_) return;
-    if (!source_->Live()) return Sync();
+    Sync();
+}
+
+void Microphone::Drain() {
     scratch_.clear();
     source_->Drain(scratch_);
     clip_.Write(scratch_.data(), static_cast<int64_t>(scratch_.size()));

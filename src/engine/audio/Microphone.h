@@ -14,7 +14,7 @@ class Clock;
 
 // The game's microphone: records one voice source into a looping mono clip, on the main thread. Sources on
 // the game clock (files, timelines, the keyboard) are brought up to the current game time whenever the clip
-// is read; a live device is drained once a frame. With no source, or one that fails, nothing records and
+// is read; a live device is drained whenever the clip is read, and at least once a frame. With no source, or one that fails, nothing records and
 // every sample reads 0; the log says why, once. A fallback source (the keyboard, in a window) can take over
 // from one that fails.
 class Microphone : public EngineService {
@@ -50,7 +50,10 @@ public:
     void BeginFrame(Engine& e) override;
 
 private:
+    // Brings the clip up to now: a clocked source to the game time, a live one to what the device has
+    // delivered, so that each reading hears the newest samples rather than those of the frame's start.
     void Sync();
+    void Drain();
     void Silent(const std::string& why);
     bool TakeFallback(const std::string& why);
 

@@ -64,7 +64,8 @@ bool SdlCapture::OpenDevice(std::string& err) {
     want.freq = rate_;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 512;
+    // A block of 128 samples (8 ms at 16 kHz): the voice is heard a block late at most.
+    want.samples = 128;
     want.callback = Callback;
     want.userdata = this;
     // Exactly this format: SDL converts from whatever the hardware records.

@@ -10,7 +10,8 @@
 namespace engine {
 
 // The real microphone, through SDL capture. The device's thread hands samples over in a mutex-guarded
-// queue; the main thread drains it once a frame, so game code only ever sees its own buffer. A device that
+// queue; the main thread drains it whenever the game reads the microphone, so game code only ever sees its
+// own buffer. A device that
 // goes away (unplugged) is logged once, heard as silence and tried again every few seconds.
 class SdlCapture : public VoiceSource {
 public:

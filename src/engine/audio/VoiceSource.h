@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Where the microphone's samples come from. Either a live device, drained once a frame, or a source
+// Where the microphone's samples come from. Either a live device, drained as it is read, or a source
 // computed on the game clock: Generate is asked for exactly the samples due by the current game time.
 class VoiceSource {
 public:

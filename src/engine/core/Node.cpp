@@ -23,6 +23,11 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
+void Node::Touch() {
+    ++transformVersion_;
+    if (scene_) scene_->TransformsChanged();
+}
+
 void Node::TreeChanged() const {
     if (scene_) scene_->TreeChanged();
 }

@@ -147,7 +147,7 @@ public:
     void EraseComponent(const Component* c);
 
 private:
-    void Touch() { ++transformVersion_; }
+    void Touch();
     // Tells the scene its tree is not what its kept walks found (Scene::TreeVersion).
     void TreeChanged() const;
     template <class T>

@@ -61,6 +61,9 @@ public:
     // or switched on or off, components added, removed, or going live or not.
     uint64_t TreeVersion() const { return treeVersion_; }
     void TreeChanged() { ++treeVersion_; }
+    // Bumped whenever any node's own transform changes.
+    uint64_t TransformVersion() const { return transformVersion_; }
+    void TransformsChanged() { ++transformVersion_; }
     // The live components of type T in tree order, as FindComponents finds them, kept until the tree
     // changes: what is drawn every frame is looked up once. A copy: the caller may change the tree while
     // it goes through them.
@@ -142,6 +145,7 @@ private:
     std::vector<SceneSystem*> systemOrder_;
     mutable std::unordered_map<std::type_index, std::unique_ptr<LiveListBase>> live_lists_;
     uint64_t treeVersion_ = 0;
+    uint64_t transformVersion_ = 0;
     std::vector<Behaviour*> live_list_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<NodeRef> destroyQueue_;

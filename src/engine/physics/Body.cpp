@@ -203,7 +203,11 @@ bool Body::Drive(Vec2 pos, float angle, float dt) {
 
 void Body::SyncToWorld(PhysicsWorld& w, float dt) {
     Node* n = node();
-    const bool gone = IsRemoved() || Gone(n);
+    if (!s_->watch.Holds(n)) {
+        s_->gone = Gone(n);
+        s_->chain = ChainHash(n);
+    }
+    const bool gone = IsRemoved() || s_->gone;
     if (!s_->body) {
         if (!IsLive() || gone) return;
         Create(w);
@@ -211,7 +215,7 @@ void Body::SyncToWorld(PhysicsWorld& w, float dt) {
     ApplySettings();
     b2Body* b = s_->body;
     const bool want = IsLive() && !gone && simulated;
-    const uint64_t h = ChainHash(n);
+    const uint64_t h = s_->chain;
     if (want != b->IsEnabled()) {
         if (want) {
             Teleport();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ChainWatch.h"
 #include "engine/physics/NotCopied.h"
 
 class b2Body;
@@ -77,6 +78,10 @@ private:
         PhysicsWorld* world = nullptr;
         b2Body* body = nullptr;
         uint64_t syncedHash = 0;
+        // Its node's chain hash and whether it is gone, as of the last sync that found them changed.
+        ChainWatch watch;
+        uint64_t chain = 0;
+        bool gone = false;
         bool massDirty = true;
         // settings as last applied
         BodyType type = BodyType::Dynamic;

@@ -123,15 +123,20 @@ void Collider::DestroyStatic() {
 
 void Collider::SyncToWorld(PhysicsWorld& w) {
     Node* n = node();
-    if (!IsLive() || IsRemoved() || Gone(n)) {
+    if (!s_->watch.Holds(n)) {
+        s_->gone = Gone(n);
+        s_->owner = AttachedBody();
+        s_->chain = ChainHash(n);
+    }
+    if (!IsLive() || IsRemoved() || s_->gone) {
         DestroyFixtures();
         DestroyStatic();
         return;
     }
-    Body* owner = AttachedBody();
+    Body* owner = s_->owner;
     b2Body* target = nullptr;
     const Node* frameNode = n;
-    const uint64_t chain = ChainHash(n);
+    const uint64_t chain = s_->chain;
     if (owner) {
         DestroyStatic();
         target = owner->B2();

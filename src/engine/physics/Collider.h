@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ChainWatch.h"
 #include "engine/physics/NotCopied.h"
 
 class b2Body;
@@ -74,6 +75,11 @@ private:
         const Node* poseFrame = nullptr;
         Affine poseToBody{};
         bool warned = false;
+        // Its body, whether it is gone and its chain's hash, as of the last sync that found them changed.
+        ChainWatch watch;
+        Body* owner = nullptr;
+        bool gone = false;
+        uint64_t chain = 0;
     };
 
     void DestroyFixtures();

@@ -35,10 +35,10 @@ protected:
         Set("SDL_AUDIODRIVER", "disk");
         Set("SDL_DISKAUDIOFILEIN", file_.c_str());
         Set("SDL_DISKAUDIOFILE", "/dev/null");
-        // One 512-sample buffer per 32 ms, as a real device would. With no delay (0) the driver reads the
+        // One 128-sample buffer per 8 ms, as a real device would. With no delay (0) the driver reads the
         // whole file at once and then delivers silence as fast as it can: the newest samples would be
         // silence.
-        Set("SDL_DISKAUDIODELAY", "32");
+        Set("SDL_DISKAUDIODELAY", "8");
         EngineTest::SetUp();
     }
     void TearDown() override {

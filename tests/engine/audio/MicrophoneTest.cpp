@@ -330,3 +330,36 @@ TEST_F(MicrophoneTest, MeterIsZeroUntil256SamplesAndJustAfterTheClipWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device whose samples arrive whenever the test hands them over, as a capture thread would.
+class HandedVoice : public VoiceSource {
+public:
+    std::string Describe() const override { return "handed"; }
+    std::vector<std::string> Devices() override { return {"hand"}; }
+    bool Open(const std::string&, int, std::string&) override { return true; }
+    bool Live() const override { return true; }
+    void Drain(std::vector<float>& out) override {
+        out.insert(out.end(), arrived.begin(), arrived.end());
+        arrived.clear();
+    }
+    std::vector<float> arrived;
+};
+
+}  // namespace
+
+// A reading hears what the device delivered up to that moment, not only up to the frame's start: within
+// a frame, samples that came since are read too.
+TEST_F(MicrophoneTest, AReadingHearsTheNewestSamplesOfALiveDevice) {
+    auto voice = std::make_unique<HandedVoice>();
+    HandedVoice* hand = voice.get();
+    auto& mic = Add(std::move(voice));
+    ASSERT_TRUE(StartFirst(mic));
+    hand->arrived.assign(256, 0.0f);
+    eng->Frame(1.0 / 60);
+    EXPECT_EQ(Loudness(mic), 0.0f) << "silence so far";
+    for (int i = 0; i < 256; ++i) hand->arrived.push_back(LoudnessSample(3, i));
+    EXPECT_NEAR(Loudness(mic), 3.0f, 1e-4) << "speech delivered after the frame began";
+    EXPECT_EQ(mic.Position(), 511);
+}
