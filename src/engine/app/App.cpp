@@ -1,6 +1,9 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cmath>
@@ -77,16 +80,41 @@ int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& dir, const std::string& game) {
-    std::string d = dir;
-    if (d.empty()) {
-        char* p = SDL_GetPrefPath(game.c_str(), game.c_str());
-        if (p) {
-            d = p;
-            SDL_free(p);
-            while (d.size() > 1 && d.back() == '/') d.pop_back();
-        }
+namespace {
+
+// SDL's per-user folder for org/app. On Linux it is worked out as SDL does ($XDG_DATA_HOME, else
+// ~/.local/share, then org/app), so that a headless run needn't open SDL at all for it.
+std::string PrefPath(const std::string& org, const std::string& app) {
+#if defined(__linux__)
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        return {};
     }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    const std::string path = base + "/" + org + "/" + app;
+    // Each missing folder on the way made for this user alone, as SDL makes them.
+    for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        ::mkdir(path.substr(0, at).c_str(), 0700);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    return path;
+#else
+    char* p = SDL_GetPrefPath(org.c_str(), app.c_str());
+    if (!p) return {};
+    std::string d = p;
+    SDL_free(p);
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    return d;
+#endif
+}
+
+}  // namespace
+
+std::string ResolveDataDir(const std::string& dir, const std::string& game) {
+    std::string d = dir.empty() ? PrefPath(game, game) : dir;
     if (!d.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(d, ec);

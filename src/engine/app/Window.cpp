@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/app/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/render/Offscreen.h"
@@ -9,6 +12,28 @@
 namespace engine {
 
 namespace {
+
+// The game takes no typed text. SDL opens the X input method in the locale the environment names, and
+// Xlib then reads that locale's whole table of compose sequences (tens of milliseconds at every start);
+// in the C locale it has next to nothing to read. The environment is put back at once.
+class PlainLocale {
+public:
+    PlainLocale() {
+        if (const char* v = std::getenv("LC_ALL")) old_ = v;
+        setenv("LC_ALL", "C", 1);
+    }
+    ~PlainLocale() {
+        if (old_)
+            setenv("LC_ALL", old_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    PlainLocale(const PlainLocale&) = delete;
+    PlainLocale& operator=(const PlainLocale&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 // GL_RENDERER of the current OpenGL context; empty without one.
 std::string GlRendererName() {
@@ -60,7 +85,11 @@ std::unique_ptr<Window> Window::Make(const std::string& title, int width, int he
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
                                      const std::string& cacheDir, std::string& err) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool started = [] {
+        const PlainLocale plain;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    if (!started) {
         err = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }

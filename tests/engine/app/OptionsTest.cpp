@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/app/App.h"
 #include "engine/app/Options.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -68,3 +76,53 @@ TEST(GameOptions, HelpListsThemAmongTheEnginesInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+// A run with no --data-dir keeps its records where SDL's per-user folder is, without opening SDL for it.
+TEST(DataFolder, IsSdlsPerUserFolderMadeForThisUserAlone) {
+    testing_support::TempDir home;
+    struct Case {
+        const char* what;
+        std::string xdg;  // empty: not set
+    };
+    const Case cases[] = {{"XDG_DATA_HOME", home.path() + "/data/"}, {"only HOME", ""}};
+    for (const Case& c : cases) {
+        EnvVar h("HOME", home.path().c_str());
+        EnvVar x("XDG_DATA_HOME", c.xdg.empty() ? nullptr : c.xdg.c_str());
+        const std::string ours = engine::ResolveDataDir("", "Shouty");
+        char* sdl = SDL_GetPrefPath("Shouty", "Shouty");
+        ASSERT_NE(sdl, nullptr);
+        std::string theirs = sdl;
+        SDL_free(sdl);
+        theirs.pop_back();  // SDL's ends in a slash
+        EXPECT_EQ(ours, theirs) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::stat(ours.c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << c.what;
+    }
+    EXPECT_EQ(engine::ResolveDataDir(home.path() + "/given", "Shouty"), home.path() + "/given");
+}
