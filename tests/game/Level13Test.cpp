@@ -233,7 +233,7 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(Load("Level14"));
     }
-    float Rise(int i) { return Find("world/bigs/big" + std::to_string(i))->LocalPosition().y + 1.5f; }
+    float Rise(int i) { return Find("world/grounds/bigs/big" + std::to_string(i))->LocalPosition().y + 1.5f; }
 };
 
 TEST_F(Stamps, EachStampBobsTenUnitsHalfASecondAfterTheLastOne) {

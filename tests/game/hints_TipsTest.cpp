@@ -214,7 +214,7 @@ TEST_F(TipsTest, TheSlingHintTugsBrieflyFliesAndFindsTheWallGone) {
     engine::Node* left = Find("world/slingshot/left_band");
     engine::Node* right = Find("world/slingshot/right_band");
     engine::Node* wall = Find("world/grounds/ground1");
-    engine::Node* lever = Find("world/switch1");
+    engine::Node* lever = Find("world/grounds/switch1");
     ASSERT_TRUE(pouch && left && right && wall && lever);
     float drawn = 1, lastLeft = 1;
     bool drew = false, flew = false;
@@ -253,7 +253,7 @@ TEST_F(TipsTest, TheSlingHintTugsBrieflyFliesAndFindsTheWallGone) {
 
 TEST_F(TipsTest, TheStampHintWalksUnderEachStampWhileItIsUp) {
     Open("Tip14");
-    engine::Node* bigs = Find("world/bigs");
+    engine::Node* bigs = Find("world/grounds/bigs");
     ASSERT_NE(bigs, nullptr);
     ASSERT_EQ(bigs->ChildCount(), 11);
     std::vector<bool> passed(11, false);
@@ -360,7 +360,7 @@ TEST_F(TipsTest, TheHintsOverThornsNeverTouchOneAndLandByTheFlag) {
         {"Tip9", "island", "flag", 10},
         {"Tip10", "ground2", "flag", 5},
         {"Tip11", "ground2", "flag", 4},
-        {"Tip12", "target", "target/flag", 12},
+        {"Tip12", "target", "target/goal/flag", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -451,7 +451,7 @@ TEST_F(TipsTest, TheCheatingHintFliesOverThePillarAndTheIslandRunsBeforeItLands)
     bool passed = false, neared = false;
     for (int f = 0; f < 11 * 60; ++f) {
         Frames(1);
-        const engine::Rect fig = Figure(), tip = Drawn("pillar/tip");
+        const engine::Rect fig = Figure(), tip = Drawn("ground4/tip");
         if (fig.x < tip.x + tip.w && tip.x < fig.x + fig.w) {
             passed = true;
             EXPECT_GT(tip.y + tip.h, -3.0f) << "the pillar is up by the time he is over it";
