@@ -19,6 +19,8 @@ const LevelRow kRows[] = {
 
     {"3-2: a glass bridge over a thorn pit, hard to see. Walk across gently: win.", "Level10", "0 0\n0.5 3\n",
      "win", "轻轻走，玻璃不会碎～"},
+    {"3-2: stopping and going on the way (a pause right on the joints of the bridge) still gets him across.",
+     "Level10", "0 0\n0.5 3\n1.0 0\n1.4 3\n", "win", "轻轻走，玻璃不会碎～"},
     {"3-2: shouting to fly, as in 3-1: this hero jumps, lands on the glass and shatters it.", "Level10",
      "0 0\n0.5 12\n", "lose", "玻璃桥，一跳就碎！"},
     {"3-2: walking to the edge, then jumping the pit: the glass shatters under him.", "Level10",

@@ -279,3 +279,30 @@ TEST_F(PhysicsTest, ARoundedBoxSlidesOverTheSeamBetweenTwoGroundPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walked in bursts, as a stop-and-go voice walks the hero, a box crosses the seam between two flush pieces
+// of ground wherever its stops happen to fall; a real step beyond them still stops it.
+TEST_F(PhysicsTest, StopAndGoOverASeamNeverSticksButAStepStillStops) {
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(Load("PhysicsSeam"));
+        N("rounded")->SetActive(false);
+        Node* walker = N("walker");
+        Body* body = BodyOf("walker");
+        walker->SetPosition(Vec2{-1.6f + 0.005f * static_cast<float>(k), 0.08f});
+        Step(0.3);  // settle on the ground
+        for (int burst = 0; burst < 20; ++burst) {
+            for (int w = 0; w < 5; ++w) {  // speak: the walk is set again every 0.05 s
+                body->SetVelocity({3, body->Velocity().y});
+                Step(0.05);
+            }
+            Step(0.8);  // pause: friction stops him
+        }
+        EXPECT_NEAR(walker->Position().x, 4 - 0.38f, 0.02f) << "walked on to the step and stopped there";
+        EXPECT_NEAR(walker->Position().y, -0.5f + 0.58f, 0.02f) << "on the ground, not up the step";
+    }
+}
+
+}  // namespace
