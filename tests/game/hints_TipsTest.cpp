@@ -182,13 +182,13 @@ TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
     engine::Node* raft = Find("raft");
     ASSERT_NE(raft, nullptr);
     bool rode = false;
-    for (int f = 0; f < 11 * 60; ++f) {
+    for (int f = 0; f < tips->endTime * 60; ++f) {
         Frames(1);
         const float x = man->Position().x;
-        if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft
+        if (x - 0.38f > 0.5f && x + 0.38f < 6.5f) {  // clear of both banks: on the raft
             rode = true;
-            EXPECT_NEAR(x, raft->Position().x, 1.48f)
-                << "at " << f / 60.0 << " s";  // half the raft and the figure
+            EXPECT_NEAR(x, raft->Position().x, 1.2f + 0.38f)
+                << "at " << f / 60.0 << " s";  // half the raft and half the figure
         }
     }
     EXPECT_TRUE(rode);

@@ -25,6 +25,10 @@ const LevelRow kRows[] = {
      "0 0\n0.5 12\n", "lose", "玻璃桥，一跳就碎！"},
     {"3-2: walking to the edge, then jumping the pit: the glass shatters under him.", "Level10",
      "0 0\n0.5 3\n1.2 12\n1.5 3\n", "lose", "玻璃桥，一跳就碎！"},
+    {"3-2: jumping off the far end of the glass shatters it behind him; he is over, and the win says so.",
+     "Level10", "0 0\n0.5 3\n3.8 12\n4.1 3\n", "win", "玻璃碎了，还好我跳过来了！"},
+    {"3-2: across the glass on foot, then a jump at the flag: the flag catches him, the glass held.",
+     "Level10", "0 0\n0.5 3\n4.1 12\n4.4 3\n", "win", "轻轻走，玻璃不会碎～"},
 
     {"3-3: a thorn pit with a mushroom in it, under a low thorny roof. Walk off the edge: the mushroom "
      "bounces "
