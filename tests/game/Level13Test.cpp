@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level16.h"
+#include "game/screens/StrInfo.h"
 
 namespace {
 
@@ -213,6 +214,20 @@ TEST_F(Cloud, TheHeroOnTheCloudDriftsWithItUntilHeDropsBelowIt) {
     EXPECT_NEAR(hero()->Position().x, x1, 0.05);  // no longer carried
 }
 
+TEST_F(Cloud, AJumpFromTheCloudLeavesItAndTheCloudsLineStaysUntold) {
+    Step(7.8);
+    hero()->SetPosition(cloud->Position().xy() + Vec2{0.3f, 1.0f});
+    Step(0.5);
+    ASSERT_TRUE(P().Riding());
+    EXPECT_EQ(game::Globe::strInfo, "") << "a firm cloud has nothing to tell";
+    loudness = 12;  // a shout: he jumps up off the cloud
+    Step(0.2);
+    loudness = 0;
+    EXPECT_FALSE(P().Riding()) << "in the air, the cloud no longer carries him";
+    EXPECT_EQ(hero()->Parent(), Find("world"));
+    EXPECT_GT(P().Rig()->Velocity().x, 2) << "his own jump, to the right";
+}
+
 TEST_F(Cloud, SittingInTheSlingMakesTheCloudSoft) {
     hero()->SetPosition(Find("world/slingshot/slingshot_trigger")->Position().xy());
     Step(0.1);
@@ -222,6 +237,7 @@ TEST_F(Cloud, SittingInTheSlingMakesTheCloudSoft) {
     EXPECT_FALSE(boxes[1]->Enabled());
     EXPECT_TRUE(boxes[2]->Enabled());  // the ride trigger stays
     EXPECT_TRUE(P().InSling());
+    EXPECT_TRUE(cloud->GetComponent<game::StrInfo>()->Enabled()) << "now it has its line to tell";
     // Level 13's lines are not this level's.
     EXPECT_NE(game::Globe::endBtStr, "我要射");
 }

@@ -39,6 +39,9 @@ const LevelRow kRows[] = {
     {"4-4: a short shot into the cloud: sitting in the sling made it soft, so it stops him and lets him "
      "fall through; walking on drops him into the pit.",
      "Level16", "0 0\n0.5 3\n2.0 0\n4.0 3\n4.8 0\n8 3\n", "lose", "云被弹弓吓软了，接不住我！"},
+    {"4-4: a shout on the cloud jumps him off it, and the cloud carries him no more: he drops into the pit "
+     "(the firm cloud is not to blame, so the end screen's own line).",
+     "Level16", "0 0\n3.5 12\n3.7 0\n4.8 12\n5.0 0\n", "lose", ""},
 };
 
 // Every row plays as scripted, and silence never wins: the stamps, the stone and the cloud all pass a quiet
