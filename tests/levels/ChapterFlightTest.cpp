@@ -36,6 +36,9 @@ const LevelRow kRows[] = {
      "Level11", "0 0\n0.5 3\n", "win", "掉下去，才能弹上来！"},
     {"3-3: speaking stops once he is over the pit: the bounce alone carries him to the flag.", "Level11",
      "0 0\n0.5 3\n2.0 0\n", "win", "掉下去，才能弹上来！"},
+    {"3-3: a pause for breath just before the edge: the ledge is slippery, he glides on over the edge at "
+     "his walking pace and the mushroom takes him.",
+     "Level11", "0 0\n0.5 3\n1.0 0\n", "win", "掉下去，才能弹上来！"},
     {"3-3: jumping the pit at the edge, as the help says: head first into the roof.", "Level11",
      "0 0\n0.5 3\n1.2 12\n1.5 3\n", "lose", "一跳就撞头，我天真！"},
     {"3-3: a shout at the start hits the roof too.", "Level11", "0 0\n0.5 12\n", "lose",
