@@ -22,6 +22,9 @@ const LevelRow kRows[] = {
      "0 0\n0.5 3\n1.0 12\n1.3 3\n", "lose", "敢从母鸡头上跳？被啄了！我天真！"},
     {"2-1: shouting all the way jumps him onto the hen.", "Level5", "0 0\n0.5 12\n", "lose",
      "敢从母鸡头上跳？被啄了！我天真！"},
+    {"2-1: pushing her nearly home, then jumping over her onto the coop: touching the coop wins only while "
+     "nothing else has decided, and passing over her head was decided first: the peck stands.",
+     "Level5", "0 0\n0.5 3\n3.6 12\n3.9 0\n", "lose", "敢从母鸡头上跳？被啄了！我天真！"},
 
     {"2-2: the bridge is four pieces that start sliding one after another, a second apart, and each "
      "stops the moment he lands on it. Set off at once and the whole bridge stops in place.",
