@@ -2,6 +2,7 @@
 // scenes with a test voice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameFixture.h"
@@ -94,6 +95,22 @@ TEST_F(Sling, AnUnarmedDrawNeverFiresHoweverLongTheSilence) {
     loudness = 0;
     Step(0.3);
     EXPECT_TRUE(Fired());
+}
+
+TEST_F(Sling, TheDrawReadsTheVoiceEveryTwentyFifthOfASecondWhateverTheDisplaysRate) {
+    // The level's balance is the draw per second of voice: it must not follow the frame rate.
+    for (int hz : {30, 60, 144}) {
+        SCOPED_TRACE(hz);
+        ASSERT_TRUE(Load("Level13"));
+        Seat();
+        testing_support::LogCapture log;
+        loudness = 3;
+        for (int f = 0; f < hz; ++f) eng->Frame(1.0 / hz);  // one second of voice
+        const auto readings = std::count_if(log.lines.begin(), log.lines.end(),
+                                            [](const std::string& l) { return l.starts_with("vol="); });
+        EXPECT_NEAR(static_cast<double>(readings), 25, 1);
+        loudness = 0;
+    }
 }
 
 TEST_F(Sling, TheLongerTheDrawTheFasterAndFlatterTheShot) {

@@ -8,13 +8,13 @@ const LevelRow kRows[] = {
     {"4-1: the first slingshot. The lever in front of it sinks it: jump the lever, walk into the sling, a "
      "short tug (about a second of voice) and silence; after landing walk on through the second lever, "
      "which takes the thorn wall away.",
-     "Level13", "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n5.3 0\n8 3\n", "win", "轻轻一拉，刚刚好～"},
+     "Level13", "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n5.0 0\n8 3\n", "win", "轻轻一拉，刚刚好～"},
     {"4-1: walking over the first lever sinks the sling; the hero walks on into the pit.", "Level13",
      "0 0\n0.5 3\n", "lose", "弹弓被我踩没了！"},
     {"4-1: drawing it full, as the help says, smashes him into the thorn wall.", "Level13",
      "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n7.0 0\n", "lose", "拉太满，撞墙了！"},
     {"4-1: letting go as soon as the sling is armed drops him short, into the pit.", "Level13",
-     "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n4.7 0\n8 3\n", "lose", "劲儿太小，掉坑里了！"},
+     "0 0\n0.5 12\n0.7 0\n2.0 3\n3.4 0\n4.0 3\n4.5 0\n8 3\n", "lose", "劲儿太小，掉坑里了！"},
     {"4-2: stamps leap up and slam down in a wave that runs at walking speed. Talk from the first step and "
      "never stop: each one lifts just as he arrives.",
      "Level14", "0 0\n0.5 3\n", "win", "一口气说完，就过去了～"},
