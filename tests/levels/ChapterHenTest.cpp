@@ -31,8 +31,10 @@ const LevelRow kRows[] = {
      "Level6", "0 0\n0.5 3\n", "win", "地板一踩就停，早走早到家～"},
     {"2-2: waiting for the floor to settle, as the help says: it never does, and walking on drops him.",
      "Level6", "0 0\n3.5 3\n", "lose", "地板溜走了，我掉下去了！我天真！"},
-    {"2-2: setting off late but jumping the gap that opens before the last piece also gets him there.",
-     "Level6", "0 0\n3 3\n4.6 12\n4.85 3\n", "win", "地板一踩就停，早走早到家～"},
+    {"2-2: setting off a little late, once the first pieces slide: the gaps between them have opened.",
+     "Level6", "0 0\n2.0 3\n", "lose", "地板溜走了，我掉下去了！我天真！"},
+    {"2-2: setting off much later, whenever: the bridge never comes together again.", "Level6",
+     "0 0\n5.0 3\n", "lose", "地板溜走了，我掉下去了！我天真！"},
 
     {"2-4: the coop is right ahead, but passing the trigger swaps its ground with the thorny one.", "Level8",
      "0 0\n0.5 3\n", "lose", "我去。我去。我去。。"},
