@@ -42,6 +42,9 @@ const LevelRow kRows[] = {
      "lose", "我去。我去。我去。。"},
     {"2-4: jump up to the hen on her perch before the trigger: she flies him home.", "Level8",
      "0 0\n0.5 3\n1.2 12\n1.5 0\n", "win", "坐母鸡航班回家，谁也拦不住～"},
+    {"2-4: shouting from the start: his first hop comes down at the hen on her perch, which is the way "
+     "home too (it is walking on that the help leads him into).",
+     "Level8", "0 12\n", "win", "坐母鸡航班回家，谁也拦不住～"},
 };
 
 // Every row plays as scripted, and silence never wins: in 30 s of quiet nothing carries the hero home.

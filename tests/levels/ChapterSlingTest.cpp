@@ -24,6 +24,9 @@ const LevelRow kRows[] = {
      "lose", "一犹豫，就被拍扁了！"},
     {"4-2: jumping all the way is slower than the wave and falls behind it.", "Level14", "0 0\n0.5 12\n",
      "lose", "一犹豫，就被拍扁了！"},
+    {"4-2: watching a whole wave from the start and then talking without a stop: the wave comes round "
+     "every 3 s, and it is a stop among the stamps that flattens him, not a late start.",
+     "Level14", "0 0\n3.5 3\n", "win", "一口气说完，就过去了～"},
     {"4-3: the flag is beyond a thorn field no jump can cross. Say one word to nudge the stone off the "
      "ledge and fall silent: it rolls over the thorns and touches the flag for him.",
      "Level15", "0 0\n0.5 3\n0.8 0\n", "win", "石头替我摸到了旗子～"},
