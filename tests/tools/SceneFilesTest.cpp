@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Registry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/registry.h"
 #include "support/EngineFixture.h"
 
@@ -44,6 +46,32 @@ TEST(SceneFiles, EverySceneLoads) {
         }
     }
     RecordProperty("scenes", n);
+}
+
+// A level's sprites sort between its drifting background and its heads-up display: no prop, in this level or
+// one to come, draws over a button, the meter or a line.
+TEST(SceneFiles, EveryLevelsArtLiesBetweenItsBackdropAndItsHud) {
+    const std::filesystem::path dir = std::filesystem::path(SHOUTY_ASSETS) / "scenes";
+    testing_support::TempDir data;
+    engine::EngineConfig cfg;
+    cfg.assetsRoot = SHOUTY_ASSETS;
+    cfg.dataDir = data.path();
+    engine::Engine e(cfg);
+    game::RegisterGameTypes(e.Types());
+    for (const auto& f : std::filesystem::directory_iterator(dir)) {
+        const std::string name = f.path().stem().string();
+        if (!name.starts_with("Level")) continue;
+        ASSERT_TRUE(e.LoadSceneNow(name)) << name;
+        engine::Scene& s = *e.ActiveScene();
+        const auto* hud = s.Find("Canvas")->GetComponent<engine::Canvas>();
+        const auto* back = s.Find("Canvas/moveBg")->GetComponent<engine::Canvas>();
+        ASSERT_TRUE(hud && back) << name;
+        ASSERT_TRUE(back->IsLayer()) << name << ": the backdrop is a layer of its own";
+        for (auto* sr : s.FindComponents<engine::SpriteRenderer>(true)) {
+            EXPECT_LT(sr->sortingOrder, hud->sortingOrder) << name << ": " << sr->node()->Path();
+            EXPECT_GT(sr->sortingOrder, back->sortingOrder) << name << ": " << sr->node()->Path();
+        }
+    }
 }
 
 }  // namespace

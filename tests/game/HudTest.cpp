@@ -1,0 +1,42 @@
+// A level's heads-up display over the level: what the player reads and taps is never under a prop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PaintedFixture.h"
+
+namespace {
+
+class Hud : public game_test::PaintedTest {
+protected:
+    engine::Rgba8 bare;
+};
+
+TEST_F(Hud, TheLevelsArtNeverCoversTheHud) {
+    // Where a prop of the level stands over the HUD a second in: it must show the HUD, as a level with
+    // nothing there does.
+    struct Case {
+        const char* level;
+        const char* hud;  // a part of the HUD with the prop behind it
+    };
+    const Case cases[] = {
+        {"Level14", "Canvas/Slider/Fill Area/Fill"},  // a stamp, up
+        {"Level9", "Canvas/levelType"},               // the rock, over the banner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (const char* scene : {"Level1", c.level}) {
+            game::Globe::showLevelType = true;
+            ASSERT_TRUE(Load(scene));
+            Step(1);
+            Paint();
+            const engine::Vec2 at = Middle(c.hud);
+            if (std::string(scene) == "Level1")
+                bare = At(at);
+            else
+                EXPECT_TRUE(game_test::Near(At(at), bare)) << At(at) << " where the HUD shows " << bare;
+        }
+    }
+}
+
+}  // namespace
