@@ -40,3 +40,27 @@ TEST_F(Hud, TheLevelsArtNeverCoversTheHud) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, TheKeysAreShownWhileNoVoiceIsHeard) {
+    ASSERT_TRUE(Load("Level1"));
+    Step(4.5);
+    EXPECT_FALSE(Shown("Canvas/keys_tip")) << "not at once: the player may be about to speak";
+    Step(1);
+    EXPECT_TRUE(Shown("Canvas/keys_tip"));
+    EXPECT_NE(TextAt("Canvas/keys_tip/Text").find("空格"), std::string::npos);
+    loudness = 3;  // a voice, from a microphone or the keys
+    Step(0.2);
+    EXPECT_FALSE(Shown("Canvas/keys_tip"));
+    loudness = 0;
+    Step(3);
+    EXPECT_FALSE(Shown("Canvas/keys_tip")) << "he was heard a moment ago";
+    Step(3);
+    EXPECT_TRUE(Shown("Canvas/keys_tip")) << "quiet again for a while";
+    W().End(game::EndType::lose, "");
+    Frames(1);
+    EXPECT_FALSE(Shown("Canvas/keys_tip")) << "the level is over";
+}
+
+}  // namespace

@@ -40,6 +40,7 @@ void Player::Awake() {
 
 void Player::Start() {
     MicPhone::Start();
+    heardAt_ = engine()->GetClock().Time();
     if (!lose_str.empty()) Globe::strInfo = lose_str;
     if (!redo_str.empty()) Globe::endBtStr = redo_str;
 }
@@ -163,6 +164,7 @@ engine::Routine Player::MinMaxVolDo() {
             sound_time = 0;
         }
         volume = GetVolume();
+        if (volume >= walkMinVol) heardAt_ = engine()->GetClock().Time();
         if (volume < minVol0) {
             // Silence.
             openMaxVol = true;
@@ -210,6 +212,10 @@ engine::Routine Player::MinMaxVolDo() {
             co_await Wait(0.01);
         }
     }
+}
+
+double Player::QuietFor() const {
+    return engine()->GetClock().Time() - heardAt_;
 }
 
 void Player::ShowVolImg() {

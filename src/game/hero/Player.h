@@ -77,6 +77,8 @@ public:
     engine::Routine ShowSaids_(engine::NodeRef said_parent, float t, Callback func);
 
     float Volume() const { return volume; }
+    // Seconds of game time since a reading last reached the walking threshold (since the start if none has).
+    double QuietFor() const;
     engine::Body* Rig() const;
     engine::Node* Head() const { return head.Get(); }
     engine::Node* BodyTr() const { return body_tr.Get(); }
@@ -109,6 +111,7 @@ private:
     void EndLevel(EndType type, const std::string& line);
 
     float jumpAng_ = 70;
+    double heardAt_ = 0;
     float sound_time = 0;
     bool openMaxVol = true;
     bool bug0 = true;
