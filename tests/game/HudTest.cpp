@@ -4,6 +4,8 @@
 #include <string>
 
 #include "PaintedFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -61,6 +63,34 @@ TEST_F(Hud, TheKeysAreShownWhileNoVoiceIsHeard) {
     W().End(game::EndType::lose, "");
     Frames(1);
     EXPECT_FALSE(Shown("Canvas/keys_tip")) << "the level is over";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, TheMeterMarksHowLoudWalksAndHowLoudJumps) {
+    ASSERT_TRUE(Load("Level1"));
+    Step(0.6);
+    engine::Node* bar = Find("Canvas/mphone/vol_img");
+    const auto* fill = bar->GetComponent<engine::Image>();
+    const float h = bar->GetComponent<engine::RectTransform>()->Size().y;
+    const float bottom = bar->LocalPosition().y - h / 2;
+    auto mark = [&](const char* name) { return (Find(name)->LocalPosition().y - bottom) / h; };
+    const float walk = mark("Canvas/mphone/walk_mark"), jump = mark("Canvas/mphone/jump_mark");
+    EXPECT_GE(h, 180) << "big enough to read at a glance";
+    struct Case {
+        float loudness;
+        bool walks, jumps;
+    };
+    for (const Case& c : {Case{0.8f, false, false}, Case{3, true, false}, Case{12, true, true}}) {
+        SCOPED_TRACE(c.loudness);
+        loudness = c.loudness;
+        Step(0.1);
+        EXPECT_EQ(fill->fillAmount >= walk, c.walks);
+        EXPECT_EQ(fill->fillAmount >= jump, c.jumps);
+    }
+    EXPECT_EQ(TextAt("Canvas/Slider/label/name"), "麦克风灵敏度");
 }
 
 }  // namespace

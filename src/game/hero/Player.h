@@ -62,6 +62,8 @@ public:
     float JumpAng() const { return jumpAng_; }
     void SetJumpAng(float a) { jumpAng_ = a; }
     void ShowVolImg();
+    // How full the meter is at this loudness: half full at the jumping threshold.
+    float VolFill(float vol) const { return vol / (jumpMinVol * 2); }
 
     // --- looks and speech
     virtual void SetHead();
@@ -108,10 +110,12 @@ protected:
 
 private:
     void GetEndImgPath(engine::Node* col);
+    void PlaceVolMarks();
     void EndLevel(EndType type, const std::string& line);
 
     float jumpAng_ = 70;
     double heardAt_ = 0;
+    float marksFor_[2] = {-1, -1};  // the thresholds the meter's marks stand at
     float sound_time = 0;
     bool openMaxVol = true;
     bool bug0 = true;

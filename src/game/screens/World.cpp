@@ -184,7 +184,8 @@ void World::ShowKeysTip() {
     Node* tip = keysTip.Get();
     if (!tip) return;
     const Player* hero = player ? player->GetComponent<Player>() : nullptr;
-    const bool quiet = hero && hero->Enabled() && gState == GameState::playing && hero->QuietFor() >= kKeysTipAfter;
+    const bool quiet =
+        hero && hero->Enabled() && gState == GameState::playing && hero->QuietFor() >= kKeysTipAfter;
     if (tip->ActiveSelf() != quiet) tip->SetActive(quiet);
 }
 
