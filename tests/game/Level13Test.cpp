@@ -8,6 +8,8 @@
 #include "GameFixture.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level16.h"
 #include "game/screens/StrInfo.h"
@@ -207,7 +209,7 @@ protected:
 };
 
 TEST_F(Cloud, TheHeroOnTheCloudDriftsWithItUntilHeDropsBelowIt) {
-    Step(7.8);  // the cloud is over the ledge now
+    Step(9.8);  // the cloud is over the ledge now, past the sling
     hero()->SetPosition(cloud->Position().xy() + Vec2{0.3f, 1.0f});
     Step(0.5);
     ASSERT_TRUE(P().Riding());
@@ -243,6 +245,22 @@ TEST_F(Cloud, AJumpFromTheCloudLeavesItAndTheCloudsLineStaysUntold) {
     EXPECT_FALSE(P().Riding()) << "in the air, the cloud no longer carries him";
     EXPECT_EQ(hero()->Parent(), Find("world"));
     EXPECT_GT(P().Rig()->Velocity().x, 2) << "his own jump, to the right";
+}
+
+TEST_F(Cloud, TheSlingIsInFullViewAndClearOfTheCloud) {
+    Step(0.1);
+    const auto* cam = engine::Camera::Main(S());
+    const engine::Vec2 c = cam->node()->Position().xy();
+    const float halfH = cam->orthographicSize, halfW = halfH * 540.0f / 960.0f;
+    const engine::Rect cloudBox = cloud->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    for (auto* sr : Find("world/slingshot")->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        SCOPED_TRACE(sr->node()->name);
+        const engine::Rect b = sr->WorldBounds();
+        EXPECT_GE(b.x, c.x - halfW);
+        EXPECT_LE(b.x + b.w, c.x + halfW);
+        EXPECT_TRUE(b.x + b.w <= cloudBox.x || b.y >= cloudBox.y + cloudBox.h || b.y + b.h <= cloudBox.y)
+            << "behind the cloud";
+    }
 }
 
 TEST_F(Cloud, SittingInTheSlingMakesTheCloudSoft) {
