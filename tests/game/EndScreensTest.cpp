@@ -229,4 +229,12 @@ TEST_F(InterstitialTest, NotSoonAfterARewardedVideo) {
     EXPECT_TRUE(LossAt(390));
 }
 
+TEST_F(InterstitialTest, NeverInDemoMode) {
+    game::Game::demo = true;
+    EXPECT_FALSE(LossAt(200));
+    EXPECT_FALSE(LossAt(400));
+    Step(3);
+    EXPECT_FALSE(Ads().Showing());
+}
+
 }  // namespace
