@@ -1,6 +1,6 @@
 #include "game/registry.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/core/Ad.h"
 #include "game/core/Game.h"
@@ -85,7 +85,8 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<Tips>("Tips")
         .Field("withMan", &Tips::withMan)
         .Field("endTime", &Tips::endTime)
-        .Field("voice", &Tips::voice);
+        .Field("voice", &Tips::voice)
+        .Field("tries", &Tips::tries, engine::AtLeast(1));
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)
