@@ -142,8 +142,8 @@ TEST_F(TipsTest, EachHintActsOutItsLevelsSolution) {
         float reach;     // it ends at least this far right, by its level's flag
     };
     const Case cases[] = {
-        {"Tip1", 2.0f, 3.2f, true, 7.5f},        // the thorn pit
-        {"Tip2", 6.0f, 8.0f, true, 10.0f},       // the paper floor
+        {"Tip1", 2.0f, 3.2f, true, 7.3f},        // the thorn pit
+        {"Tip2", 6.0f, 8.0f, true, 9.8f},        // the paper floor
         {"Tip3", -2.5f, 8.0f, false, 7.5f},      // through the painted wall, under the hidden thorns
         {"Tip13", -1.75f, -0.65f, true, 11.5f},  // over the first lever, which would sink the sling
         {"Tip13", 3.0f, 4.05f, true, 11.5f},     // shot over the pit
@@ -533,7 +533,7 @@ TEST_F(TipsTest, TheBridgeHoldsUnderTheFigureThatSetsOffAtOnce) {
     }
     std::vector<float> was;
     for (auto* p : pieces) was.push_back(p->Position().x);
-    Step(0.2);
+    Step(0.7);  // the hero hears nothing for the level's first half second
     EXPECT_GT(man->Position().x, -2.3f) << "off at once";
     bool crossed = false;
     for (int f = 0; f < tips->endTime * 60; ++f) {

@@ -1,0 +1,83 @@
+// A hint's film shows what its voice does in its level: the figure goes where the hero goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceTimeline.h"
+#include "game/hints/Tips.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class HintFilm : public game_test::GameTest {
+protected:
+    static constexpr int kEvery = 6;  // frames between samples: 0.1 s
+    // Where the node named `name` is every 0.1 s over `seconds` of `scene`, in a fresh game as a run of
+    // its own starts, hearing `voice` (nothing if null); in a level, until its outcome is decided.
+    std::vector<engine::Vec2> Path(const std::string& scene, const std::string& name, double seconds,
+                                   const std::string* voice) {
+        TearDown();
+        SetUp();
+        if (voice) {
+            std::string err;
+            auto timeline = engine::VoiceTimeline::Parse(*voice, err);
+            EXPECT_TRUE(timeline) << err;
+            mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(timeline)));
+        }
+        std::vector<engine::Vec2> out;
+        if (!Load(scene)) return out;
+        for (int f = 1; f <= static_cast<int>(seconds * 60); ++f) {
+            Frames(1);
+            if (voice && W().Decided()) break;
+            if (f % kEvery == 0) out.push_back(Find(name)->Position().xy());
+        }
+        return out;
+    }
+};
+
+std::vector<int> HintNumbers() {
+    std::vector<int> out;
+    const std::regex tip(R"(Tip(\d+)\.json)");
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::filesystem::path(SHOUTY_ASSETS) / "scenes")) {
+        std::smatch m;
+        const std::string file = f.path().filename().string();
+        if (std::regex_match(file, m, tip)) out.push_back(std::stoi(m[1]));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class EachHint : public HintFilm, public ::testing::WithParamInterface<int> {};
+
+// Within half a second of the hero, the figure is within half a unit of him: the film is the run its voice
+// makes, not another way through (a boarding the level never allows, a jump it never makes).
+TEST_P(EachHint, ItsFigureGoesWhereItsVoiceTakesTheHero) {
+    const std::string n = std::to_string(GetParam());
+    ASSERT_TRUE(Load("Tip" + n));
+    const auto* tips = S().FindComponent<game::Tips>();
+    ASSERT_NE(tips, nullptr);
+    const std::string voice = tips->voice;
+    const double seconds = tips->endTime + 2;
+    const auto figure = Path("Tip" + n, "man", seconds, nullptr);
+    const auto hero = Path("Level" + n, "player", seconds, &voice);
+    ASSERT_FALSE(hero.empty());
+    ASSERT_GE(figure.size(), hero.size());
+    constexpr size_t kWindow = 5;  // samples either side: half a second
+    for (size_t i = 0; i < hero.size(); ++i) {
+        float nearest = 1e9f;
+        for (size_t j = i >= kWindow ? i - kWindow : 0; j <= std::min(figure.size() - 1, i + kWindow); ++j)
+            nearest = std::min(nearest, (hero[i] - figure[j]).Length());
+        EXPECT_LT(nearest, 0.5f) << "at " << 0.1 * static_cast<double>(i + 1) << " s the hero is at ("
+                                 << hero[i].x << ", " << hero[i].y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, EachHint, ::testing::ValuesIn(HintNumbers()));
+
+}  // namespace
