@@ -13,18 +13,26 @@
 
 namespace {
 
+// The engine with the game's types, over the shipped assets and a data folder of its own.
+struct GameEngine {
+    testing_support::TempDir data;
+    std::unique_ptr<engine::Engine> engine = [this] {
+        engine::EngineConfig cfg;
+        cfg.assetsRoot = SHOUTY_ASSETS;
+        cfg.dataDir = data.path();
+        auto e = engine::MakeEngine(cfg);
+        game::RegisterGameTypes(e->Types());
+        return e;
+    }();
+};
+
 // Every scene the game ships loads with the game's own types: a typo in a scene fails here, not in a
 // player's hands.
 TEST(SceneFiles, EverySceneLoads) {
     const std::filesystem::path dir = std::filesystem::path(SHOUTY_ASSETS) / "scenes";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no scenes yet";
-    testing_support::TempDir data;
-    engine::EngineConfig cfg;
-    cfg.assetsRoot = SHOUTY_ASSETS;
-    cfg.dataDir = data.path();
-    const auto made = engine::MakeEngine(cfg);
-    engine::Engine& e = *made;
-    game::RegisterGameTypes(e.Types());
+    GameEngine game;
+    engine::Engine& e = *game.engine;
     int n = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {
         if (f.path().extension() != ".json") continue;
@@ -54,13 +62,8 @@ TEST(SceneFiles, EverySceneLoads) {
 // one to come, draws over a button, the meter or a line.
 TEST(SceneFiles, EveryLevelsArtLiesBetweenItsBackdropAndItsHud) {
     const std::filesystem::path dir = std::filesystem::path(SHOUTY_ASSETS) / "scenes";
-    testing_support::TempDir data;
-    engine::EngineConfig cfg;
-    cfg.assetsRoot = SHOUTY_ASSETS;
-    cfg.dataDir = data.path();
-    const auto made = engine::MakeEngine(cfg);
-    engine::Engine& e = *made;
-    game::RegisterGameTypes(e.Types());
+    GameEngine game;
+    engine::Engine& e = *game.engine;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {
         const std::string name = f.path().stem().string();
         if (!name.starts_with("Level")) continue;

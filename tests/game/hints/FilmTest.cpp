@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "engine/audio/VoiceTimeline.h"
 #include "game/hints/Tips.h"
 #include "support/GameFixture.h"
+#include "support/HintScenes.h"
 
 namespace {
 
@@ -40,19 +39,6 @@ protected:
     }
 };
 
-std::vector<int> HintNumbers() {
-    std::vector<int> out;
-    const std::regex tip(R"(Tip(\d+)\.json)");
-    for (const auto& f :
-         std::filesystem::directory_iterator(std::filesystem::path(SHOUTY_ASSETS) / "scenes")) {
-        std::smatch m;
-        const std::string file = f.path().filename().string();
-        if (std::regex_match(file, m, tip)) out.push_back(std::stoi(m[1]));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 class EachHint : public HintFilm, public ::testing::WithParamInterface<int> {};
 
 // Within half a second of the hero, the figure is within half a unit of him: the film is the run its voice
@@ -78,6 +64,6 @@ TEST_P(EachHint, ItsFigureGoesWhereItsVoiceTakesTheHero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hints, EachHint, ::testing::ValuesIn(HintNumbers()));
+INSTANTIATE_TEST_SUITE_P(Hints, EachHint, ::testing::ValuesIn(testing_support::HintNumbers()));
 
 }  // namespace

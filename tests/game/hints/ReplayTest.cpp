@@ -1,25 +1,21 @@
 // The hint's replay button reads on every hint, whatever the hint shows behind it at its end.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <regex>
 #include <string>
 
-#include "support/PaintedFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hints/Tips.h"
+#include "support/HintScenes.h"
+#include "support/PaintedFixture.h"
 
 namespace {
 
 class HintReplay : public game_test::PaintedTest {};
 
 TEST_F(HintReplay, ItsCaptionSitsOnItsOwnBoardOnEveryHint) {
-    const std::regex tip(R"(Tip\d+)");
     int hints = 0;
-    for (const auto& f :
-         std::filesystem::directory_iterator(std::filesystem::path(SHOUTY_ASSETS) / "scenes")) {
-        const std::string name = f.path().stem().string();
-        if (!std::regex_match(name, tip)) continue;
+    for (int n : testing_support::HintNumbers()) {
+        const std::string name = "Tip" + std::to_string(n);
         SCOPED_TRACE(name);
         ++hints;
         ASSERT_TRUE(Load(name));
