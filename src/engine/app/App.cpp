@@ -15,10 +15,12 @@
 #include "engine/app/Window.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/DataLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Registry.h"
 #include "engine/render/Screen.h"
@@ -28,6 +30,8 @@ namespace engine {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// "The game is already running."
+constexpr const char* kAlreadyRunning = "游戏已经在运行了。";
 
 double RoundTime(double t) {
     return std::round(t * 1e6) / 1e6;
@@ -99,6 +103,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
         Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
 
+    // Files the run was given are read before anything starts: a bad one is the caller's slip, said at once.
     std::optional<InputScript> script;
     if (!opts.inputFile.empty()) {
         std::string err;
@@ -108,12 +113,40 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
             return 2;
         }
     }
+    std::unique_ptr<VoiceSource> voice;
+    if (!opts.voiceFile.empty()) {
+        std::string err;
+        voice = LoadVoiceFile(opts.voiceFile, err);
+        if (!voice) {
+            std::cerr << "shouty: can't use the voice file: " << err << "\n";
+            return 2;
+        }
+    }
 
     Random::Seed(opts.seed);
     EngineConfig cfg;
     cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
     cfg.dataDir = ResolveDataDir(opts.dataDir);
-    if (!cfg.dataDir.empty()) Files::RemoveUnfinishedWrites(cfg.dataDir);
+    std::optional<DataLock> lock;
+    if (!cfg.dataDir.empty()) {
+        lock.emplace(cfg.dataDir);
+        if (lock->GetState() == DataLock::State::Busy) {
+            const std::string text = "the game is already running on the data folder " + cfg.dataDir + " (" +
+                                     lock->Reason() +
+                                     "); a second copy there would write over its progress, so this one "
+                                     "does not start";
+            std::cerr << "shouty: " << text << "\n";
+            Log::Write(text);
+            if (!opts.headless && opts.screenshotScene.empty()) Window::ShowStartError(kAlreadyRunning, text);
+            Log::CloseFile();
+            return 1;
+        }
+        if (lock->GetState() == DataLock::State::Unavailable)
+            Log::Line("data folder: ", lock->Reason(),
+                      "; going on without keeping other copies of the game off it");
+        // Only now is it sure that no other copy is writing there.
+        Files::RemoveUnfinishedWrites(cfg.dataDir);
+    }
     Engine engine(cfg);
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
     Screen& screen = engine.AddService(std::make_unique<Screen>(opts.width, opts.height));
@@ -135,7 +168,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
         }
     }
     SetupAudioOutput(engine, opts);
-    SetupMicrophone(engine, opts, [&input]() -> std::pair<bool, bool> {
+    SetupMicrophone(engine, opts, std::move(voice), [&input]() -> std::pair<bool, bool> {
         const bool speak = input.IsKeyDown(Key::Space);
         return {speak, speak && input.IsKeyDown(Key::Shift)};
     });

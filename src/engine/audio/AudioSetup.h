@@ -22,10 +22,11 @@ bool IsVoiceFileName(const std::string& file);
 // Adds the audio output service: the system's device in a window (or headless with --sound), none otherwise.
 AudioOutput& SetupAudioOutput(Engine& engine, const Options& opts);
 
-// Adds the microphone service for this run: the --voice file if given; else SDL capture of --mic (or, in a
-// window, the default device); else, headless, none. In a window `keys` (the keyboard's speak and shout
-// keys) takes over when no microphone records.
-Microphone& SetupMicrophone(Engine& engine, const Options& opts, VoiceKeys keys = {});
+// Adds the microphone service for this run: `voice` (the --voice file, loaded) if given; else SDL capture
+// of --mic (or, in a window, the default device); else, headless, none. In a window `keys` (the keyboard's
+// speak and shout keys) takes over when no microphone records.
+Microphone& SetupMicrophone(Engine& engine, const Options& opts, std::unique_ptr<VoiceSource> voice,
+                            VoiceKeys keys = {});
 
 // --list-mics: the capture devices, one a line, on stdout. The process exit status.
 int PrintMicrophones();

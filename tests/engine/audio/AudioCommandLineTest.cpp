@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,9 @@ RunResult Shouty(const std::string& args, const std::string& env = "") {
     TempDir dir;
     const std::string errFile = dir.path() + "/stderr";
     const char* bin = std::getenv("SHOUTY_BIN");
-    const std::string cmd = env + " '" + (bin ? bin : "build/shouty") + "' " + args + " 2>'" + errFile + "'";
+    // Each run has a data folder of its own: runs in parallel on one folder would keep each other off it.
+    const std::string cmd = "XDG_DATA_HOME='" + dir.path() + "' " + env + " '" +
+                            (bin ? bin : "build/shouty") + "' " + args + " 2>'" + errFile + "'";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -62,6 +65,9 @@ TEST(AudioCommandLine, ListMicsPrintsCaptureDevicesAndExits) {
 }
 
 TEST(AudioCommandLine, VoicePicksItsSourceByExtension) {
+    TempDir tmp;
+    const std::string zero = tmp.path() + "/zero.wav";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
     struct {
         std::string args;
         int rc;
@@ -71,8 +77,13 @@ TEST(AudioCommandLine, VoicePicksItsSourceByExtension) {
          "the voice comes from voice timeline AudioVoice.voice"},
         {Headless("--voice '" + Fixtures() + "/AudioVoiceDc.wav'"), 0,
          "the voice comes from voice file AudioVoiceDc.wav"},
-        {Headless("--voice '" + Fixtures() + "/AudioBad.voice'"), 0,
-         "can't use the voice file: " + Fixtures() + "/AudioBad.voice, line 3: expected"},
+        // A file given that can't be used is said at once and stops the run, as a bad --input does.
+        {Headless("--voice '" + Fixtures() + "/AudioBad.voice'"), 2,
+         "shouty: can't use the voice file: " + Fixtures() + "/AudioBad.voice, line 3: expected"},
+        {Headless("--voice '" + Fixtures() + "/missing.wav'"), 2, "can't use the voice file: can't read"},
+        {Headless("--voice '" + zero + "'"), 2,
+         "can't use the voice file: can't read " + zero + ": not a regular file"},
+        {Headless("--input /dev/zero"), 2, "input /dev/zero: can't read /dev/zero: not a regular file"},
         {Headless(""), 0, "a headless run hears nothing unless given --voice FILE or --mic NAME"},
         {Headless("--voice speech.mp3"), 2, "--voice: expected a .voice, .wav, .raw or .f32 file"},
         {Headless("--voice a.voice --mic default"), 2, "--voice and --mic can't be used together"},
