@@ -14,14 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
-#include "game/core/Ad.h"
-#include "game/core/Game.h"
-#include "game/core/Globe.h"
-#include "game/core/SoundManager.h"
-#include "game/core/Tool.h"
 #include "game/registry.h"
-#include "game/screens/Chapter.h"
-#include "game/screens/World.h"
 
 namespace bench {
 
@@ -39,18 +32,8 @@ TempFolder::~TempFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
-void ResetGameStatics() {
-    game::Game::ResetStatics();
-    game::Tool::ResetStatics();
-    game::Ad::ResetStatics();
-    game::SoundManager::ResetStatics();
-    game::Chapter::ResetStatics();
-    game::Globe::Reset();
-    game::World::outcome = {};
-}
-
 GameRig::GameRig(const Setup& setup) {
-    ResetGameStatics();
+    game::ResetRunState();
     engine::Random::Seed(setup.seed);
     engine::EngineConfig cfg;
     cfg.assetsRoot = setup.assets;
@@ -75,7 +58,7 @@ GameRig::GameRig(const Setup& setup) {
 
 GameRig::~GameRig() {
     engine_.reset();
-    ResetGameStatics();
+    game::ResetRunState();
 }
 
 bool GameRig::Load(const std::string& scene) {

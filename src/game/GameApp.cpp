@@ -58,7 +58,7 @@ engine::GameHooks MakeGameHooks() {
         // Where the hero is now, or where he was when his level went.
         engine::Vec2 pos = o.heroPosition;
         if (Player* p = Globe::player.Get()) pos = p->node()->Position().xy();
-        out["outcome"] = !o.ended ? "none" : (o.type != 0 ? "win" : "lose");
+        out["outcome"] = !o.ended ? "none" : (o.type == EndType::win ? "win" : "lose");
         out["line"] = Globe::strInfo;
         out["end_time"] = o.ended ? Round(o.endTime, 1e4) : 0.0;
         out["player"] = {{"x", Round(pos.x, 1e3)}, {"y", Round(pos.y, 1e3)}};

@@ -21,14 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiPainter.h"
-#include "game/core/Ad.h"
-#include "game/core/Game.h"
-#include "game/core/Globe.h"
-#include "game/core/SoundManager.h"
-#include "game/core/Tool.h"
 #include "game/registry.h"
-#include "game/screens/Chapter.h"
-#include "game/screens/World.h"
 
 namespace fs = std::filesystem;
 
@@ -53,16 +46,6 @@ const std::string& Assets() {
     return root;
 }
 
-void ResetGame() {
-    game::Game::ResetStatics();
-    game::Tool::ResetStatics();
-    game::Ad::ResetStatics();
-    game::SoundManager::ResetStatics();
-    game::Chapter::ResetStatics();
-    game::Globe::Reset();
-    game::World::outcome = {};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
 
-    ResetGame();
+    game::ResetRunState();
     engine::Random::Seed(1);
     {
         engine::EngineConfig cfg;
@@ -100,6 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    ResetGame();
+    game::ResetRunState();
     return 0;
 }

@@ -42,7 +42,7 @@ TEST_F(Behaviours, ReciprocateTurnsEveryLegAndStopsWithTheLevel) {
     Step(1.5);
     EXPECT_LT(n->LocalScale().x, 0);  // turned after 2 s, facing the way back
     EXPECT_NEAR(n->Position().x, 1.5, 0.05);
-    W().End(0, "");
+    W().End(game::EndType::lose, "");
     const float x = n->Position().x;
     Step(0.5);  // the lose screen comes after a second
     EXPECT_FLOAT_EQ(n->Position().x, x);

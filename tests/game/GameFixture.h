@@ -58,17 +58,9 @@ private:
 
 // The game's own statics back to a fresh start, so no test sees another's progress.
 inline void ResetGameStatics() {
-    game::Ad::ResetStatics();
+    game::ResetRunState();
     game::Ad::SetServiceFactory(nullptr);
     game::LocalAdService::SetDefaultMode(game::AdMode::Ready);
-    game::Game::ResetStatics();
-    game::Globe::Reset();
-    game::Chapter::ResetStatics();
-    game::Tool::ResetStatics();
-    game::SoundManager::ResetStatics();
-    game::DrawControl::ResetStatics();
-    game::Head::ResetStatics();
-    game::World::outcome = {};
 }
 
 // The real game in the test process: the shipped scenes and types with the fixture scenes laid over

@@ -62,7 +62,7 @@ TEST_F(Level4, AnEarlyEndStopsTheApple) {
         PutHeroAt(1.0f);
         Step(0.1);
         Step(c.endAfter - 0.1);
-        W().End(0, "");
+        W().End(game::EndType::lose, "");
         Step(c.lookAt - c.endAfter);
         ASSERT_TRUE(apple);
         EXPECT_EQ(Vx(right) > 0.05f || right->Position().x - left->Position().x > 0.3f, c.split);

@@ -114,7 +114,7 @@ TEST_F(Flight, Level12PillarRisesOnceAndTheIslandRunsOnceWithItsGoal) {
     Hero9().node()->SetPosition(oldGoal + engine::Vec2{5, 0});
     Step(0.1);
     ASSERT_TRUE(game::World::outcome.ended);
-    EXPECT_NE(game::World::outcome.type, 0);
+    EXPECT_EQ(game::World::outcome.type, game::EndType::win);
     EXPECT_EQ(game::Globe::strInfo, "想跑？追上你了！");
 }
 

@@ -19,17 +19,38 @@ protected:
 };
 
 TEST_F(WorldTest, OnlyTheFirstEndCounts) {
-    W().End(1, "赢了");
-    W().End(0, "输了");
+    W().End(game::EndType::win, "赢了");
+    W().End(game::EndType::lose, "输了");
     EXPECT_EQ(game::Globe::strInfo, "赢了");
     EXPECT_EQ(game::Globe::die_no, 0);
     Step(1.1);
     EXPECT_EQ(eng->Scenes().History(), (std::vector<std::string>{"GameFlat", "Win"}));
 }
 
+// An outcome decided with a delay stands: the voice stops at once, and neither a later End, a second
+// decision nor a fall in the meantime turns it round.
+TEST_F(WorldTest, AnOutcomeDecidedForLaterStands) {
+    Step(0.6);
+    ASSERT_TRUE(W().EndAfter(1, game::EndType::win, "赢了"));
+    EXPECT_TRUE(W().Decided());
+    EXPECT_FALSE(W().EndAfter(0.1f, game::EndType::lose, "输了"));
+    W().End(game::EndType::lose, "输了");
+    loudness = 3;  // speaking now walks him nowhere
+    const float x = Hero().node()->Position().x;
+    Step(0.5);
+    EXPECT_NEAR(Hero().node()->Position().x, x, 0.01);
+    Hero().node()->SetPosition(engine::Vec2{0, -9});
+    Step(0.6);
+    EXPECT_EQ(game::Globe::strInfo, "赢了");
+    EXPECT_EQ(game::Globe::die_no, 0);
+    EXPECT_EQ(Plays("sound/fallDown"), 0);
+    Step(1.1);
+    EXPECT_EQ(eng->Scenes().History(), (std::vector<std::string>{"GameFlat", "Win"}));
+}
+
 TEST_F(WorldTest, AWinWithNoLineKeepsTheLevelsLine) {
     game::Globe::strInfo = "关卡留下的话";
-    W().End(1, "");
+    W().End(game::EndType::win, "");
     EXPECT_EQ(game::Globe::strInfo, "关卡留下的话");
 }
 

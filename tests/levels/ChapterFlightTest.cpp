@@ -52,21 +52,8 @@ const LevelRow kRows[] = {
     {"3-4: speaking does nothing here either.", "Level12", "0 3\n", "lose", "对不起，我菜鸟~~"},
 };
 
-class ChapterFlight : public ::testing::TestWithParam<LevelRow> {};
-
-TEST_P(ChapterFlight, PlaysAsScripted) {
-    ExpectPlaysAsScripted(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ChapterFlight, ::testing::ValuesIn(kRows));
-
-// Silence never wins: the flapping hero drops into the pit, the walking one stays put.
-class FlightSilence : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FlightSilence, NeverWins) {
-    ExpectSilenceNeverWins(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, FlightSilence, ::testing::Values("Level9", "Level10", "Level11", "Level12"));
+// Every row plays as scripted, and silence never wins: the flapping hero drops into the pit, the walking one
+// stays put.
+SHOUTY_LEVEL_TABLE(ChapterFlight, kRows);
 
 }  // namespace

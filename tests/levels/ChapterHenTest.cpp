@@ -39,21 +39,7 @@ const LevelRow kRows[] = {
      "0 0\n0.5 3\n1.2 12\n1.5 0\n", "win", "坐母鸡航班回家，谁也拦不住～"},
 };
 
-class ChapterHen : public ::testing::TestWithParam<LevelRow> {};
-
-TEST_P(ChapterHen, PlaysAsScripted) {
-    ExpectPlaysAsScripted(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ChapterHen, ::testing::ValuesIn(kRows));
-
-// Silence never wins: in 30 s of quiet nothing carries the hero home.
-class HenSilence : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(HenSilence, NeverWins) {
-    ExpectSilenceNeverWins(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, HenSilence, ::testing::Values("Level4", "Level5", "Level6", "Level8"));
+// Every row plays as scripted, and silence never wins: in 30 s of quiet nothing carries the hero home.
+SHOUTY_LEVEL_TABLE(ChapterHen, kRows);
 
 }  // namespace

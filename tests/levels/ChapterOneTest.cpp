@@ -28,22 +28,9 @@ const LevelRow kRows[] = {
      "话太多，掉下去了！我天真！"},
 };
 
-class ChapterOne : public ::testing::TestWithParam<LevelRow> {};
-
-TEST_P(ChapterOne, PlaysAsScripted) {
-    ExpectPlaysAsScripted(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ChapterOne, ::testing::ValuesIn(kRows));
-
-// Silence never wins: in 30 s of quiet the hero does not move and nothing ends the level.
-class Silence : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(Silence, NeverWins) {
-    ExpectSilenceNeverWins(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, Silence, ::testing::Values("Level1", "Level2", "Level3", "Level7"));
+// Every row plays as scripted, and silence never wins: in 30 s of quiet the hero does not move and nothing
+// ends the level.
+SHOUTY_LEVEL_TABLE(ChapterOne, kRows);
 
 // The same seed and voice give the same line, every time: the first row of each level, played twice.
 TEST(Determinism, SameSeedAndVoiceSameLine) {

@@ -41,21 +41,8 @@ const LevelRow kRows[] = {
      "Level16", "0 0\n0.5 3\n2.0 0\n4.0 3\n4.8 0\n8 3\n", "lose", "云被弹弓吓软了，接不住我！"},
 };
 
-class ChapterSling : public ::testing::TestWithParam<LevelRow> {};
-
-TEST_P(ChapterSling, PlaysAsScripted) {
-    ExpectPlaysAsScripted(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ChapterSling, ::testing::ValuesIn(kRows));
-
-// Silence never wins: the stamps, the stone and the cloud all pass a quiet hero by.
-class SlingSilence : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(SlingSilence, NeverWins) {
-    ExpectSilenceNeverWins(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SlingSilence, ::testing::Values("Level13", "Level14", "Level15", "Level16"));
+// Every row plays as scripted, and silence never wins: the stamps, the stone and the cloud all pass a quiet
+// hero by.
+SHOUTY_LEVEL_TABLE(ChapterSling, kRows);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "support/RunShouty.h"
@@ -58,3 +59,30 @@ inline void ExpectSilenceNeverWins(const char* scene) {
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_NE(res.json["outcome"], "win") << res.raw;
 }
+
+// The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
+std::string FilmVoice(int sceneNo);
+
+// The levels a table plays, each once, in the table's order.
+template <size_t N>
+std::vector<std::string> LevelsOf(const LevelRow (&rows)[N]) {
+    std::vector<std::string> out;
+    for (const LevelRow& r : rows)
+        if (std::find(out.begin(), out.end(), r.scene) == out.end()) out.emplace_back(r.scene);
+    return out;
+}
+
+// Silence never wins (TEST_P in LevelRun.cpp); a table instantiates it for its levels.
+class SilenceNeverWins : public ::testing::TestWithParam<std::string> {};
+
+// A family of levels' table: every row plays as scripted. SHOUTY_LEVEL_TABLE also checks that no level of
+// the table wins in silence; a family where waiting is the solution uses SHOUTY_LEVEL_ROWS.
+#define SHOUTY_LEVEL_ROWS(Family, rows)                          \
+    class Family : public ::testing::TestWithParam<LevelRow> {}; \
+    TEST_P(Family, PlaysAsScripted) {                            \
+        ExpectPlaysAsScripted(GetParam());                       \
+    }                                                            \
+    INSTANTIATE_TEST_SUITE_P(Rows, Family, ::testing::ValuesIn(rows))
+#define SHOUTY_LEVEL_TABLE(Family, rows) \
+    SHOUTY_LEVEL_ROWS(Family, rows);     \
+    INSTANTIATE_TEST_SUITE_P(Family, SilenceNeverWins, ::testing::ValuesIn(LevelsOf(rows)))

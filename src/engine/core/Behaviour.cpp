@@ -7,6 +7,13 @@
 
 namespace engine {
 
+Node* Behaviour::Need(NodePath p) const {
+    Scene* s = scene();
+    Node* n = s ? ResolveNodePath(*s, node(), p.path) : nullptr;
+    if (!n) Log::Line("err: no node ", p.path);
+    return n;
+}
+
 Engine* Behaviour::engine() const {
     Scene* s = scene();
     return s ? s->GetEngine() : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Contact.h"
+#include "engine/core/NodePath.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     bool RoutineRunning(std::string_view name) const;
 
     Engine* engine() const;
+    // A node this type's code relies on (listed in its kNeeds); logs when the scene lacks it.
+    Node* Need(NodePath p) const;
 
     // Engine internals.
     bool Started() const { return started_; }

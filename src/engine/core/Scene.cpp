@@ -9,6 +9,22 @@
 
 namespace engine {
 
+Node* ResolveNodePath(Scene& scene, Node* from, std::string_view path) {
+    if (path.starts_with("./")) return from ? from->Find(path.substr(2)) : nullptr;
+    if (path == ".") return from;
+    Node* base = from;
+    bool relative = false;
+    while (path.starts_with("..")) {
+        relative = true;
+        base = base ? base->Parent() : nullptr;
+        path.remove_prefix(2);
+        if (path.starts_with("/")) path.remove_prefix(1);
+        if (!base) return nullptr;
+    }
+    if (relative) return path.empty() ? base : base->Find(path);
+    return scene.Find(path);
+}
+
 Scene::Scene(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {
     root_ = std::make_shared<Node>("");
     root_->MarkSceneRoot();

@@ -120,4 +120,8 @@ private:
     bool shuttingDown_ = false;
 };
 
+// Node references are paths: "./a/b" below `from`, "../x" from its parent, anything else is looked up
+// in the whole scene like Scene::Find.
+Node* ResolveNodePath(Scene& scene, Node* from, std::string_view path);
+
 }  // namespace engine

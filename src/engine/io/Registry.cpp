@@ -79,22 +79,6 @@ bool ParseColor(const Json& j, Color& out, std::string& err) {
     return true;
 }
 
-Node* ResolveNodePath(Scene& scene, Node* from, std::string_view path) {
-    if (path.starts_with("./")) return from ? from->Find(path.substr(2)) : nullptr;
-    if (path == ".") return from;
-    Node* base = from;
-    bool relative = false;
-    while (path.starts_with("..")) {
-        relative = true;
-        base = base ? base->Parent() : nullptr;
-        path.remove_prefix(2);
-        if (path.starts_with("/")) path.remove_prefix(1);
-        if (!base) return nullptr;
-    }
-    if (relative) return path.empty() ? base : base->Find(path);
-    return scene.Find(path);
-}
-
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const auto& f : t->fields)

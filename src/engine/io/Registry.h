@@ -17,6 +17,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -179,10 +181,6 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-// Node references are paths: "./a/b" below the component's node, "../x" from its parent, anything else
-// is looked up in the whole scene like Scene::Find. Resolved once the tree is complete.
-Node* ResolveNodePath(Scene& scene, Node* from, std::string_view path);
-
 template <>
 struct FieldCodec<NodeRef> {
     static bool Read(const Json& j, NodeRef& out, FieldContext& ctx, std::string& err) {
@@ -285,6 +283,15 @@ public:
         if constexpr (std::is_default_constructible_v<T>) info->create = [] { return std::make_shared<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)
             info->clone = [](const Component& c) { return std::make_shared<T>(static_cast<const T&>(c)); };
+        if constexpr (requires { T::kNeeds; }) {
+            // The type's own list; one it inherits is its base's, checked along the base chain.
+            bool own = true;
+            if constexpr (!std::is_void_v<Base>)
+                if constexpr (requires { Base::kNeeds; })
+                    own = static_cast<const void*>(&T::kNeeds) != static_cast<const void*>(&Base::kNeeds);
+            if (own)
+                for (const NodePath& p : T::kNeeds) info->needs.emplace_back(p.path);
+        }
         TypeInfo& ref = *info;
         byType_[ref.type] = &ref;
         byName_[name] = std::move(info);

@@ -38,23 +38,29 @@ void Player::Awake() {
     }
 }
 
+void Player::Start() {
+    MicPhone::Start();
+    if (!lose_str.empty()) Globe::strInfo = lose_str;
+    if (!redo_str.empty()) Globe::endBtStr = redo_str;
+}
+
 void Player::InitData() {
     Node* self = node();
     rig = self->GetComponent<engine::Body>();
-    head = self->Find("head");
-    body_tr = self->Find("body");
-    groundCheck = self->Find("groundCheck");
+    head = Need(kHead);
+    body_tr = Need(kBody);
+    groundCheck = Need(kGroundCheck);
     if (groundCheck) {
         if (Node* l = groundCheck->Find("left")) l->SetLocalPosition(Vec2{-0.36f, 0});
         if (Node* r = groundCheck->Find("right")) r->SetLocalPosition(Vec2{0.36f, 0});
     }
     engine::Scene* s = scene();
-    world_tr = s->Find("world");
+    world_tr = Need(kWorld);
     if (world_tr) {
         world = world_tr->GetComponent<World>();
-        grounds = world_tr->Find("grounds");
+        grounds = Need(kGrounds);
     }
-    canvas = s->Find("Canvas");
+    canvas = Need(kCanvas);
     y_dir = self->LocalScale().y;
     walkMinVol = 1.2f;
     jumpMinVol = 8;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
+#include "game/core/EndType.h"
 #include "game/core/Tool.h"
 #include "game/hero/MicPhone.h"
 
@@ -22,6 +24,16 @@ class World;
 // does; touching "die", "die_hide", "win", "groundDown" and levers is handled here.
 class Player : public MicPhone {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kHead{"./head"};
+    static constexpr engine::NodePath kHeadInit{"./head/init"};
+    static constexpr engine::NodePath kBody{"./body"};
+    static constexpr engine::NodePath kGroundCheck{"./groundCheck"};
+    static constexpr engine::NodePath kWorld{"world"};
+    static constexpr engine::NodePath kGrounds{"world/grounds"};
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kNeeds[] = {kHeadInit, kBody, kGroundCheck, kWorld, kGrounds, kCanvas};
+
     float minJumpSpeed = 7;
     bool jumpSpeedVar = false;
     float walkSpeed = 3;
@@ -31,6 +43,10 @@ public:
     bool test = false;
     bool showFlash = false;
     std::string win_str;
+    // The line a loss shows unless something in the level gives its own, and the retry button's caption;
+    // empty: the end screen's own.
+    std::string lose_str;
+    std::string redo_str;
 
     // --- movement
     virtual int AtGround();
@@ -73,6 +89,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void InitData();
 
     engine::Ref<engine::Body> rig;
@@ -89,7 +106,7 @@ protected:
 
 private:
     void GetEndImgPath(engine::Node* col);
-    void EndLevel(int type, const std::string& line);
+    void EndLevel(EndType type, const std::string& line);
 
     float jumpAng_ = 70;
     float sound_time = 0;

@@ -29,7 +29,7 @@ void Player::SetHead() {
     if (!h) return;
     const auto started = std::chrono::steady_clock::now();
     if (Tool::HeadFolder() <= 0) {
-        if (Node* init = h->Find("init"))
+        if (Node* init = Need(kHeadInit))
             if (auto* sr = init->GetComponent<engine::SpriteRenderer>()) initSprite = sr->sprite;
         return;
     }
@@ -43,7 +43,7 @@ void Player::SetHead() {
             Tool::SetHeadSprite(child.get(), child->name);
         }
     }
-    if (Node* init = h->Find("init"))
+    if (Node* init = Need(kHeadInit))
         if (auto* sr = init->GetComponent<engine::SpriteRenderer>()) initSprite = sr->sprite;
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Log::Line("IO加载", secs);
@@ -111,16 +111,17 @@ void Player::Sound_shield(const std::string& path, float t) {
 }
 
 void Player::GetStrInfo(Node* col) {
-    if (!col) return;
+    // Once the outcome is decided, its line is too.
+    if (!col || (world && world->Decided())) return;
     if (auto* info = col->GetComponent<StrInfo>()) Globe::strInfo = info->str;
 }
 
 void Player::GetEndImgPath(Node* col) {
-    if (!col) return;
+    if (!col || (world && world->Decided())) return;
     if (auto* img = col->GetComponent<EndImg>()) Globe::img_name = img->img_path;
 }
 
-void Player::EndLevel(int type, const std::string& line) {
+void Player::EndLevel(EndType type, const std::string& line) {
     if (World* w = world.Get()) w->End(type, line);
 }
 
@@ -149,12 +150,12 @@ void Player::OnContactEnter(const Contact& c) {
     GetStrInfo(other);
     GetEndImgPath(other);
     if (other->tag == "die") {
-        EndLevel(0, "");
+        EndLevel(EndType::lose, "");
     } else if (other->tag == "die_hide") {
         if (auto* sr = other->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(true);
-        EndLevel(0, "");
+        EndLevel(EndType::lose, "");
     } else if (other->tag == "win") {
-        EndLevel(1, win_str);
+        EndLevel(EndType::win, win_str);
     }
 }
 
@@ -164,10 +165,10 @@ void Player::OnTriggerEnter(const Contact& c) {
     GetStrInfo(tri);
     GetEndImgPath(tri);
     if (tri->tag == "die") {
-        EndLevel(0, "");
+        EndLevel(EndType::lose, "");
         return;
     }
-    if (tri->tag == "win") EndLevel(1, win_str);
+    if (tri->tag == "win") EndLevel(EndType::win, win_str);
     if (tri->tag == "groundDown") {
         tri->SetActive(false);
         if (groundDown_sound) Sound_shield("accident", 1);

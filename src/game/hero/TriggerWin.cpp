@@ -8,7 +8,7 @@ namespace game {
 
 void TriggerWin::OnContactEnter(const engine::Contact& c) {
     if (c.other && c.other->tag == "win")
-        if (World* w = Globe::world.Get()) w->End(1, "");
+        if (World* w = Globe::world.Get()) w->End(EndType::win, "");
 }
 
 }  // namespace game

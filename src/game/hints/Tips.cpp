@@ -26,12 +26,12 @@ void PutSprite(Node* n, const engine::Sprite& sp) {
 
 void Tips::Start() {
     engine::Scene& s = *scene();
-    cav = s.Find("Canvas");
-    man = s.Find("man");
-    world = s.Find("world");
+    cav = Need(kCanvas);
+    man = Need(kMan);
+    world = Need(kWorld);
     engine::Camera* camera = engine::Camera::Main(s);
     cam = camera ? camera->node() : nullptr;
-    play_bt = cav ? cav->Find("bts/play") : nullptr;
+    play_bt = Need(kPlay);
 
     if (cam && man) toManX_inv = cam->Position().x - man->Position().x;
     SetHead();
@@ -44,7 +44,7 @@ void Tips::Start() {
     paths.clear();
     for (engine::PathTween* p : s.FindComponents<engine::PathTween>(true)) paths.emplace_back(p);
 
-    if (Node* b = cav ? cav->Find("bts") : nullptr) {
+    if (Node* b = Need(kBts)) {
         engine::Ref<Tips> self(this);
         for (const auto& ch : b->Children())
             if (auto* bt = ch->GetComponent<engine::Button>())
@@ -53,7 +53,7 @@ void Tips::Start() {
                 });
     }
 
-    if (Node* bc = world ? world->Find("bc") : nullptr) {
+    if (Node* bc = Need(kBc)) {
         bc->SetActive(true);
         if (auto* sr = bc->GetComponent<engine::SpriteRenderer>()) {
             sr->sprite = engine::Sprite::Load(kBackground);
@@ -104,9 +104,9 @@ std::string Tips::LevelScene() const {
 void Tips::ButtonDown(Node* tr) {
     if (!tr) return;
     SoundManager::SoundEffects("click", 0.5f);
-    if (tr->name == "back") {
+    if (tr->name == kBack.Name()) {
         Tool::LoadSceneAtOnce(LevelScene());
-    } else if (tr->name == "play") {
+    } else if (tr->name == kPlay.Name()) {
         Tool::SetActive(tr, false);
         Tool::LoadScene(scene()->Name(), 0.2f);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 
 namespace engine {
 class PathTween;
@@ -17,8 +18,21 @@ namespace game {
 // returns to the level, "play" (shown after endTime seconds) plays the hint again.
 class Tips : public engine::Behaviour {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kMan{"man"};
+    static constexpr engine::NodePath kWorld{"world"};
+    static constexpr engine::NodePath kBc{"world/bc"};
+    static constexpr engine::NodePath kBts{"Canvas/bts"};
+    static constexpr engine::NodePath kBack{"Canvas/bts/back"};
+    static constexpr engine::NodePath kPlay{"Canvas/bts/play"};
+    static constexpr engine::NodePath kNeeds[] = {kMan, kBc, kBack, kPlay};
+
     bool withMan = true;
     int endTime = 0;  // seconds; 0 or less: no replay button
+    // The voice the film acts out, as a loudness timeline: played in the level, it wins there (the tests
+    // check every hint so).
+    std::string voice;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

@@ -14,12 +14,10 @@ void Player12::OnTriggerEnter(const engine::Contact& c) {
     Player9::OnTriggerEnter(c);
     Node* tri = c.other;
     if (!tri) return;
-    if (tri->name == "moveGround_trigger") {
-        if (Node* g = grounds ? grounds->Find("1/ground4") : nullptr)
-            Tween::MoveY(NodeRef(g), g->Position().y + 2.7f, 0.2f);
-    } else if (tri->name == "moveTarget_trigger") {
-        if (Node* t = world_tr ? world_tr->Find("grounds/2/target") : nullptr)
-            Tween::MoveX(NodeRef(t), t->Position().x + 5, 0.3f);
+    if (tri->name == kMoveGround.Name()) {
+        if (Node* g = Need(kGround4)) Tween::MoveY(NodeRef(g), g->Position().y + 2.7f, 0.2f);
+    } else if (tri->name == kMoveTarget.Name()) {
+        if (Node* t = Need(kTarget)) Tween::MoveX(NodeRef(t), t->Position().x + 5, 0.3f);
     } else {
         return;
     }

@@ -27,20 +27,14 @@ constexpr float kLetGoAfter = 0.1f;
 constexpr int kLeftStart = 10, kLeftArmed = 20, kLeftMax = 90;
 }  // namespace
 
-void Player13::Start() {
-    Player::Start();
-    Globe::strInfo = "对不起,是我傻~";
-    Globe::endBtStr = "我要射";
-}
-
 void Player13::SwitchDo(const std::string& switch_name) {
     if (switch_name == "switch") {
         Log::Write("slingshot tir");
-        Node* sling = world_tr ? world_tr->Find("slingshot") : nullptr;
+        Node* sling = Need(kSlingshot);
         if (!sling) return;
         Tween::MoveY(NodeRef(sling), sling->Position().y > -3 ? -5.0f : -0.9f, 1);
     } else if (switch_name == "switch1") {
-        NodeRef ground1(grounds ? grounds->Find("ground1") : nullptr);
+        NodeRef ground1(Need(kGround1));
         Tool::Delay_do(
             [ground1] {
                 if (ground1) ground1->SetActive(false);
@@ -52,7 +46,7 @@ void Player13::SwitchDo(const std::string& switch_name) {
 void Player13::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
     Node* tri = c.other;
-    if (!tri || tri->name != "slingshot_trigger") return;
+    if (!tri || tri->name != kSlingTrigger.Name()) return;
     Tool::CloseTri(tri, 0);
     EnterSling();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 #include "engine/tween/Tween.h"
 #include "game/hero/Player.h"
 
@@ -14,6 +15,17 @@ namespace game {
 // and flatter the shot. The lever "switch" lowers or raises the sling; "switch1" takes away ground1.
 class Player13 : public Player {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kSlingshot{"world/slingshot"};
+    static constexpr engine::NodePath kGround1{"world/grounds/ground1"};
+    static constexpr engine::NodePath kSlingTrigger{"slingshot_trigger"};
+    static constexpr engine::NodePath kNeeds[] = {kSlingshot, kGround1, kSlingTrigger};
+
+    Player13() {
+        lose_str = "对不起,是我傻~";
+        redo_str = "我要射";
+    }
+
     engine::NodeRef leftRubber, rightRubber;  // the bands; rightRubber's first child is the pouch
 
     // Seats the hero in the pouch (the sling's trigger does this) and starts the draw once he is there.
@@ -32,9 +44,6 @@ public:
 
     // A reading at or above this draws the sling; below it, once armed, it may let go.
     static constexpr float kDrawVol = 0.5f;
-
-protected:
-    void Start() override;
 
 private:
     engine::Node* Pouch() const;

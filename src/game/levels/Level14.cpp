@@ -6,7 +6,7 @@ namespace game {
 
 void World14::Awake() {
     World::Awake();
-    engine::Node* bigs = node()->Find("bigs");
+    engine::Node* bigs = Need(kBigs);
     if (!bigs) return;
     for (int i = 0; i < bigs->ChildCount(); ++i) {
         engine::Node* big = bigs->Child(i);

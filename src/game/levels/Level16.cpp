@@ -10,9 +10,8 @@ namespace game {
 using engine::Node;
 
 void Player16::Start() {
-    // Its own start-up, not level 13's: that one's lines are not this level's.
-    Player::Start();
-    if (Node* clouds = world_tr ? world_tr->Find("clouds") : nullptr)
+    Player13::Start();
+    if (Node* clouds = Need(kClouds))
         engine::Tween::LocalMoveX(engine::NodeRef(clouds), clouds->LocalPosition().x - 100, 200)
             .SetEase(engine::Ease::Linear);
 }
@@ -31,7 +30,7 @@ void Player16::OnTriggerEnter(const engine::Contact& c) {
             for (size_t i = 0; i < boxes.size() && i < 2; ++i) boxes[i]->SetEnabled(false);
         }
         engine::Log::Write("slingshot box enable=false");
-    } else if (tri->name == "cloud") {
+    } else if (tri->name == kCloudTrigger.Name()) {
         Node* cl = cloud.Get();
         if (!cl) return;
         if (engine::Body* b = rig.Get()) b->SetVelocity({0, 0});

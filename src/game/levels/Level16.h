@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NodePath.h"
 #include "game/levels/Level13.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace game {
 // colliders go.
 class Player16 : public Player13 {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kClouds{"world/clouds"};
+    static constexpr engine::NodePath kCloudTrigger{"cloud"};
+    static constexpr engine::NodePath kNeeds[] = {kClouds};
+
     engine::NodeRef cloud;
 
     void OnTriggerEnter(const engine::Contact& c) override;

@@ -19,37 +19,37 @@ void Player4::Start() {
 
 void Player4::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    if (c.other && c.other->name == "tree") DropApple(c.other);
+    if (c.other && c.other->name == kTree.Name()) DropApple(c.other);
 }
 
 void Player4::DropApple(Node* tree) {
-    Node* appleNode = tree->ChildCount() > 0 ? tree->Child(0) : nullptr;
+    Node* apple = tree->ChildCount() > 0 ? tree->Child(0) : nullptr;
     Tool::CloseTri(tree, 0);
-    if (!appleNode) return;
-    appleNode->SetActive(true);
-    NodeRef apple(appleNode);
-    engine::Ref<World> w(world.Get());
-    auto playing = [w] { return w && w->GState() == GameState::playing; };
-    Tool::Delay_do(
-        [apple, playing] {
-            if (!apple || !playing() || apple->ChildCount() < 2) return;
-            const engine::Vec2 push[2] = {{-0.8f, 0.8f}, {0.8f, 0.8f}};
-            for (int i = 0; i < 2; ++i)
-                if (auto* b = apple->Child(i)->GetComponent<engine::Body>()) b->SetVelocity(push[i]);
-        },
-        1);
-    Tool::Delay_do(
-        [apple, playing] {
-            if (!apple || !playing()) return;
-            for (int i = 0; i < apple->ChildCount() && i < 2; ++i)
-                engine::Tween::Fade(NodeRef(apple->Child(i)), 0, 0.2f);
-            Tool::Delay_do(
-                [apple] {
-                    if (apple) apple->Destroy();
-                },
-                0.2f);
-        },
-        2);
+    if (!apple) return;
+    apple->SetActive(true);
+    StartRoutine("DropApple", SplitApple(NodeRef(apple)));
+}
+
+bool Player4::Playing() const {
+    const World* w = world.Get();
+    return w && w->GState() == GameState::playing;
+}
+
+engine::Routine Player4::SplitApple(NodeRef apple) {
+    co_await engine::Wait(1);
+    if (!apple) co_return;
+    // The halves burst apart; once the level is over they stay where they fell.
+    if (Playing() && apple->ChildCount() >= 2) {
+        const engine::Vec2 push[2] = {{-0.8f, 0.8f}, {0.8f, 0.8f}};
+        for (int i = 0; i < 2; ++i)
+            if (auto* b = apple->Child(i)->GetComponent<engine::Body>()) b->SetVelocity(push[i]);
+    }
+    co_await engine::Wait(1);
+    if (!apple || !Playing()) co_return;
+    for (int i = 0; i < apple->ChildCount() && i < 2; ++i)
+        engine::Tween::Fade(NodeRef(apple->Child(i)), 0, 0.2f);
+    co_await engine::Wait(0.2);
+    if (apple) apple->Destroy();
 }
 
 }  // namespace game

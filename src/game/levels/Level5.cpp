@@ -1,11 +1,8 @@
 #include "game/levels/Level5.h"
 
-#include "engine/physics/Body.h"
-
 #include "engine/core/Contact.h"
+#include "engine/physics/Body.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GameState.h"
-#include "game/core/Globe.h"
 #include "game/core/Tool.h"
 #include "game/screens/World.h"
 
@@ -14,25 +11,20 @@ namespace game {
 using engine::Node;
 using engine::NodeRef;
 
-void Player5::Start() {
-    Player::Start();
-    Globe::endBtStr = "我要跳";
-}
-
 void Player5::OnContactEnter(const engine::Contact& c) {
     Player::OnContactEnter(c);
     Node* other = c.other;
     if (!other) return;
-    if (other->name == "hen") {
+    if (other->name == kHen.Name()) {
         BounceHen(other);
-    } else if (other->name == "coop") {
+    } else if (other->name == kCoop.Name()) {
         EnterCoop(other);
     }
 }
 
 void Player5::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    if (c.other && c.other->name == "henDie") HenDie(c.other);
+    if (c.other && c.other->name == kHenDie.Name()) HenDie(c.other);
 }
 
 void Player5::BounceHen(Node* hen) {
@@ -46,34 +38,19 @@ void Player5::BounceHen(Node* hen) {
 
 void Player5::EnterCoop(Node* coop) {
     World* w = world.Get();
-    // Whatever ended the level first keeps its outcome.
-    if (!w || w->GState() == GameState::end) return;
-    // The voice must not move him any more: a shout here would jump him back out.
-    w->SetGState(GameState::end);
+    // Decided at once: the voice must not move him any more (a shout here would jump him back out), and
+    // whatever ended the level first keeps its outcome.
+    if (!w || !w->EndAfter(1, EndType::win, win_str)) return;
     if (Node* cart = coop->Parent()) engine::Tween::Kill(cart);
     // He slips in under the low roof: out of the physics while he does, or the roof would push him out.
     if (engine::Body* b = rig.Get()) b->simulated = false;
     engine::Tween::MoveX(NodeRef(node()), coop->Position().x, 0.3f);
-    engine::Ref<World> wr(w);
-    const std::string line = win_str;
-    Tool::Delay_do(
-        [wr, line] {
-            if (wr) wr->End(1, line);
-        },
-        1);
     Tool::CloseTri(coop, 0);
 }
 
 void Player5::HenDie(Node* tri) {
     World* w = world.Get();
-    if (!w || w->GState() == GameState::end) return;
-    w->SetGState(GameState::end);
-    engine::Ref<World> wr(w);
-    Tool::Delay_do(
-        [wr] {
-            if (wr) wr->End(0, "");
-        },
-        2);
+    if (!w || !w->EndAfter(2, EndType::lose)) return;
     Tool::CloseTri(tri, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NodePath.h"
 #include "game/hero/Player.h"
 
 namespace game {
@@ -9,11 +10,18 @@ namespace game {
 // after he enters it. Levels 6 and 8 build on this.
 class Player5 : public Player {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kHen{"hen"};
+    static constexpr engine::NodePath kCoop{"coop"};
+    static constexpr engine::NodePath kHenDie{"henDie"};
+    static constexpr engine::NodePath kNeeds[] = {kCoop};
+
+    Player5() { redo_str = "我要跳"; }
+
     void OnContactEnter(const engine::Contact& c) override;
     void OnTriggerEnter(const engine::Contact& c) override;
 
 protected:
-    void Start() override;
     void BounceHen(engine::Node* hen);
     void EnterCoop(engine::Node* coop);
     void HenDie(engine::Node* tri);

@@ -1,5 +1,6 @@
 #include "game/levels/Level6.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Contact.h"
@@ -13,17 +14,16 @@ using engine::NodeRef;
 
 namespace {
 bool IsPiece(const std::string& name) {
-    return name == "ground1" || name == "ground2" || name == "ground3" || name == "ground4";
+    return std::ranges::any_of(Player6::kNeeds, [&](engine::NodePath p) { return name == p.Name(); });
 }
 }  // namespace
 
 void Player6::Start() {
-    // Its own start-up, not level 5's: the retry caption is not touched.
-    Player::Start();
-    Node* floor = world_tr ? world_tr->Find("grounds/ground") : nullptr;
-    if (!floor) return;
-    for (int i = 1; i <= 4; ++i) {
-        Node* piece = floor->Find("ground" + std::to_string(i));
+    Player5::Start();
+    int i = 0;
+    for (engine::NodePath path : kNeeds) {
+        ++i;
+        Node* piece = Need(path);
         if (!piece) continue;
         engine::Tween::LocalMoveX(NodeRef(piece), -1.5f, 1)
             .SetRelative()

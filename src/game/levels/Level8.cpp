@@ -21,17 +21,17 @@ void Player8::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
     Node* tri = c.other;
     if (!tri) return;
-    if (tri->name == "chang_tri") {
+    if (tri->name == kChangTri.Name()) {
         SwapGrounds();
-    } else if (tri->name == "hen") {
+    } else if (tri->name == kHen.Name()) {
         FlyHome(tri);
     }
 }
 
 void Player8::SwapGrounds() {
     if (World* w = world.Get()) w->isFollow = false;
-    Node* g3 = grounds ? grounds->Find("ground/ground3") : nullptr;
-    Node* g4 = grounds ? grounds->Find("ground/ground4") : nullptr;
+    Node* g3 = Need(kGround3);
+    Node* g4 = Need(kGround4);
     if (!g3 || !g4) return;
     const float x3 = g3->Position().x, x4 = g4->Position().x;
     engine::Tween::MoveX(NodeRef(g3), x4, 0.7f).SetEase(engine::Ease::Linear);
@@ -43,32 +43,28 @@ void Player8::SwapGrounds() {
 void Player8::FlyHome(Node* henNode) {
     Tool::CloseTri(henNode, 0);
     World* w = world.Get();
-    if (!w || w->GState() == GameState::end) return;
+    if (!w || w->Decided()) return;
     w->SetGState(GameState::other);
     if (engine::Body* b = rig.Get()) b->simulated = false;
-    NodeRef hen(henNode), self(node());
-    engine::Ref<World> wr(w);
-    NodeRef coop = grounds ? grounds->Find("ground/ground4/coop") : nullptr;
-    const std::string line = win_str;
-    Tool::Delay_do(
-        [hen, self, wr, coop, line] {
-            if (!hen || !self || !wr || wr->GState() == GameState::end) return;
-            Node* fly = Tool::ChooseName(hen.Get(), "fly", -1, "");
-            self->SetParent(hen.Get());
-            if (Node* face = fly ? fly->Find("face") : nullptr) self->SetPosition(face->Position().xy());
-            wr->CamFollow(hen.Get(), -1);
-            const engine::Vec2 home = coop ? coop->Position().xy() : hen->Position().xy();
-            engine::Ref<FrameAnimation> anim(fly ? fly->GetComponent<FrameAnimation>() : nullptr);
-            engine::Tween::Jump(hen, home, 6, 1, 10).OnComplete([anim, wr, line] {
-                if (anim) anim->isRun = false;
-                Tool::Delay_do(
-                    [wr, line] {
-                        if (wr && wr->GState() != GameState::end) wr->End(1, line);
-                    },
-                    0.5f);
-            });
-        },
-        0.2f);
+    StartRoutine("FlyHome", Fly(NodeRef(henNode)));
+}
+
+engine::Routine Player8::Fly(NodeRef hen) {
+    co_await engine::Wait(0.2);
+    World* w = world.Get();
+    if (!hen || !w || w->Decided()) co_return;
+    Node* fly = Tool::ChooseName(hen.Get(), "fly", -1, "");
+    node()->SetParent(hen.Get());
+    if (Node* face = fly ? fly->Find(kHenFace.Name()) : nullptr) node()->SetPosition(face->Position().xy());
+    w->CamFollow(hen.Get(), -1);
+    Node* coop = Need(kCoop);
+    const engine::Vec2 home = coop ? coop->Position().xy() : hen->Position().xy();
+    engine::Ref<FrameAnimation> anim(fly ? fly->GetComponent<FrameAnimation>() : nullptr);
+    constexpr float kFlight = 10;
+    engine::Tween::Jump(hen, home, 6, 1, kFlight);
+    co_await engine::Wait(kFlight);
+    if (anim) anim->isRun = false;
+    if (World* wr = world.Get()) wr->EndAfter(0.5f, EndType::win, win_str);
 }
 
 }  // namespace game

@@ -8,11 +8,15 @@ namespace game {
 // keeps him aloft by shouting in bursts. Standing on the ground or rising, the voice does nothing.
 class Player9 : public Player {
 public:
+    Player9() {
+        lose_str = "对不起，我菜鸟~~";
+        redo_str = "我要飞";
+    }
+
     // "On the ground" for the jump means falling: the base jump then works in mid-air only.
     int AtGround() override;
 
 protected:
-    void Start() override;
     float MinVolDo() override { return 0; }
 };
 

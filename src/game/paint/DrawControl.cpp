@@ -43,6 +43,11 @@ bool Locked(const char* key, int item) {
 
 }  // namespace
 
+void DrawControl::OnDestroy() {
+    // A panel open when the screen is left must not freeze the strokes of the next paint screen.
+    lockScreen = false;
+}
+
 void DrawControl::ResetStatics() {
     brush_col = {0, 0, 0, 1};
     brush_size = 100;
@@ -50,13 +55,11 @@ void DrawControl::ResetStatics() {
 }
 
 void DrawControl::Start() {
-    // Only closing the panel clears the lock; a scene left with it set must not freeze the next one.
     lockScreen = false;
-    engine::Scene& s = *scene();
-    cav = s.Find("Canvas");
+    cav = Need(kCanvas);
     brush_col = Rms::GetDrawColor();
     brush_size = Rms::GetDrawSize();
-    draws = cav ? cav->Find("Draws") : nullptr;
+    draws = Need(kDraws);
     Node* par = draw_par.Get();
     if (!par || TypeCount() == 0) {
         Log::Write("err: the paint screen has no draw types");
@@ -395,7 +398,7 @@ void DrawControl::ClosePaintSet(Node* paintSet_obj) {
 }
 
 void DrawControl::ShowMessage(const std::string& text) {
-    Node* msg = cav ? cav->Find("msg") : nullptr;
+    Node* msg = Need(kMsg);
     auto* t = msg ? msg->GetComponent<engine::Text>() : nullptr;
     if (!t) return;
     t->text = text;

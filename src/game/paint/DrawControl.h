@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 
 namespace game {
 
@@ -16,6 +17,12 @@ class Draw;
 // The colour and size panel, some of whose items a rewarded video unlocks, stops all painting while open.
 class DrawControl : public engine::Behaviour {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kDraws{"Canvas/Draws"};
+    static constexpr engine::NodePath kMsg{"Canvas/msg"};
+    static constexpr engine::NodePath kNeeds[] = {kDraws, kMsg};
+
     engine::NodeRef draw_par;  // child i: draw type i, named after its head state
     engine::NodeRef next_tr, pre_tr;
 
@@ -48,6 +55,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     int TypeCount() const;

@@ -55,7 +55,7 @@ bool Head::Locked(int folder) const {
 }
 
 void Head::Start() {
-    cav = scene()->Find("Canvas");
+    cav = Need(kCanvas);
     new_paint_index = 0;
     if (engine::Image* img = aniImg.Get()) pt0 = img->node()->LocalPosition().xy();
     haveImg.assign(panel ? static_cast<size_t>(panel->ChildCount()) : 0, 0);
@@ -132,7 +132,7 @@ void Head::ShowEndObj_(const std::string& name) {
 }
 
 void Head::ShowDialog(bool show) {
-    Tool::SetActive(cav ? cav->Find("dialog") : nullptr, show);
+    Tool::SetActive(Need(kDialog), show);
 }
 
 void Head::StartAni(float delay) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ namespace game {
 // the dialog's "yes"). Empty folders are unlocked one by one by a rewarded video.
 class Head : public engine::Behaviour {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kCanvas{"Canvas"};
+    static constexpr engine::NodePath kDialog{"Canvas/dialog"};
+    static constexpr engine::NodePath kNeeds[] = {kDialog};
+
     engine::NodeRef panel;   // child i: folder i, named "i", tag "sign"
     engine::NodeRef endObj;  // "die", "alarm", "win"
     engine::Ref<engine::Image> aniImg;

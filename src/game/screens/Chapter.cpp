@@ -114,7 +114,7 @@ bool Chapter::SceneExists(const std::string& name) {
 void Chapter::Start() {
     if (removeRms) Rms::DeleteAll();
     sceneTotalNo = kRows * kCols;
-    content_tr = scene()->Find("Content");
+    content_tr = Need(kContent);
     Globe::showLevelType = true;
     Globe::die_no = 0;
     if (Game::release) test = false;
@@ -198,14 +198,14 @@ void Chapter::ButtonDown(Node* tr) {
     SoundManager::SoundEffects("click", 0.5f);
     if (tr->tag == "chapter") return LevelButton(tr);
     const std::string& name = tr->name;
-    if (name == "back") {
+    if (name == kBack.Name()) {
         Tool::LoadScene("MainMenu", 0.2f);
         Log::Write("back menu");
-    } else if (name == "stupit") {
+    } else if (name == kStupit.Name()) {
         ScaItem(0);
-    } else if (name == "naive") {
+    } else if (name == kNaive.Name()) {
         ScaItem(1);
-    } else if (name == "title") {
+    } else if (name == kTitle.Name()) {
         ScaItem(2);
     } else if (name == "smallBc") {
         Node* row = tr->Parent() ? tr->Parent()->Parent() : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodePath.h"
 #include "engine/ui/ClickListener.h"
 
 namespace game {
@@ -17,6 +18,14 @@ namespace game {
 // child 0 the slot number, hidden) the screen names by scene number and enables as far as progress goes.
 class Chapter : public engine::Behaviour, public engine::ClickListener {
 public:
+    // Nodes this code relies on; the scene checker looks for each in every scene that has one.
+    static constexpr engine::NodePath kContent{"Content"};
+    static constexpr engine::NodePath kBack{"back"};
+    static constexpr engine::NodePath kStupit{"stupit"};
+    static constexpr engine::NodePath kNaive{"naive"};
+    static constexpr engine::NodePath kTitle{"title"};
+    static constexpr engine::NodePath kNeeds[] = {kContent, kBack, kStupit, kNaive, kTitle};
+
     bool removeRms = false;
     bool test = false;
 

@@ -13,9 +13,9 @@ using engine::Log;
 using engine::Node;
 
 void End::Start() {
-    cav = scene()->Find("Canvas");
+    cav = Need(kCanvas);
     if (Globe::strInfo.empty()) return;
-    Node* str = cav ? cav->Find("str") : nullptr;
+    Node* str = Need(kStr);
     if (auto* t = str ? str->GetComponent<engine::Text>() : nullptr) t->text = Globe::strInfo;
     Log::Line("end line: ", Globe::strInfo);
     Globe::strInfo.clear();

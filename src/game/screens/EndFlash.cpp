@@ -20,12 +20,6 @@ void EndFlash::Start() {
     StartRoutine("Flash", Flash());
 }
 
-Node* EndFlash::Part(const char* path) const {
-    Node* n = objs_tr ? objs_tr->Find(path) : nullptr;
-    if (!n) Log::Line("err: the ending has no ", path);
-    return n;
-}
-
 float EndFlash::FadeShowFont(Node* tr, float t) {
     if (!tr) return 0;
     tr->SetActive(true);
@@ -68,31 +62,31 @@ engine::Routine EndFlash::ShowSaids(NodeRef parent, float t) {
 }
 
 engine::Routine EndFlash::Flash() {
-    NodeRef bc0 = Part("bc0"), bc1 = Part("bc1"), bc2 = Part("bc2");
+    NodeRef bc0 = Need(kBc0), bc1 = Need(kBc1), bc2 = Need(kBc2);
     const float y0 = bc0 ? bc0->Position().y : 0;
     const float x1 = bc1 ? bc1->Position().x : 0;
     const float y2 = bc2 ? bc2->Position().y : 0;
 
-    co_await Wait(FadeShowFont(Part("text0"), 2) + 1);
+    co_await Wait(FadeShowFont(Need(kText0), 2) + 1);
     if (bc0) Tween::MoveY(bc0, 4.1f, 1.5f).SetEase(engine::Ease::OutBack);
     co_await Wait(1.5);
-    if (Node* man = Part("bc0/man")) Tween::Fade(NodeRef(man), 1, 0.5f);
+    if (Node* man = Need(kBc0Man)) Tween::Fade(NodeRef(man), 1, 0.5f);
     co_await Wait(1);
-    NodeRef saids = Part("bc0/saids");
+    NodeRef saids = Need(kBc0Saids);
     const int said_no = saids ? saids->ChildCount() : 0;
     StartRoutine("ShowSaids", ShowSaids(saids, 2));
     co_await Wait(2.0 * said_no);
     SoundManager::SoundEffects("smile1", 0.5f);
     co_await Wait(2);
-    Tool::ShowSaid(Part("bc0/said1"), 2);
+    Tool::ShowSaid(Need(kBc0Said1), 2);
     co_await Wait(2);
     if (bc1) Tween::MoveX(bc1, -8.8f, 1);
     co_await Wait(1);
-    Tool::ShowSaid(Part("bc1/said"), 2);
+    Tool::ShowSaid(Need(kBc1Said), 2);
     co_await Wait(2);
     if (bc2) Tween::MoveY(bc2, -8.39f, 1);
     co_await Wait(1);
-    NodeRef last = Part("bc2/saids");
+    NodeRef last = Need(kBc2Saids);
     Tool::SetActive(last ? last->Child(0) : nullptr, true);
     co_await Wait(2);
     if (last) {
@@ -106,24 +100,24 @@ engine::Routine EndFlash::Flash() {
     co_await Wait(1);
     if (bc2) Tween::MoveY(bc2, y2, 1);
     co_await Wait(1);
-    StartRoutine("FadeShowFonts", FadeShowFonts(Part("endTexts"), 2, false));
+    StartRoutine("FadeShowFonts", FadeShowFonts(Need(kEndTexts), 2, false));
     co_await Wait(9);
     SoundManager::SoundEffects("smile0", 0.5f);
     co_await Wait(2.5);
-    if (Node* icon = Part("icon")) Tween::ScaleY(NodeRef(icon), 0.5f, 0.5f).SetEase(engine::Ease::OutElastic);
+    if (Node* icon = Need(kIcon)) Tween::ScaleY(NodeRef(icon), 0.5f, 0.5f).SetEase(engine::Ease::OutElastic);
     SoundManager::SoundEffects("fi", 0.5f);
     co_await Wait(2);
-    FadeShowFont(Part("text1"), -1);
+    FadeShowFont(Need(kText1), -1);
     co_await Wait(2);
-    FadeShowFont(Part("text2"), -1);
+    FadeShowFont(Need(kText2), -1);
     // The story is over; the player leaves when they like.
     co_await Wait(1.5);
-    Tool::SetActive(scene()->Find("Canvas/back"), true);
+    Tool::SetActive(Need(kBack), true);
     Log::Write("the end");
 }
 
 void EndFlash::OnButtonClick(Node* button) {
-    if (!button || button->name != "back") return;
+    if (!button || button->name != kBack.Name()) return;
     Tool::BtLockTime(button, 0.4f);
     Tool::LoadScene("MainMenu", 0.2f);
     SoundManager::SoundEffects("click", 0.5f);

@@ -13,8 +13,7 @@ namespace game {
 using engine::Wait;
 
 void Flash::Start() {
-    strs = scene()->Find("Canvas/str");
-    if (!strs) engine::Log::Write("err: no story panels (Canvas/str)");
+    strs = Need(kStr);
     StartRoutine("ShowSaids", ShowSaids());
 }
 

@@ -30,13 +30,13 @@ void Lost::Start() {
     End::Start();
     if (!cav) return;
     if (!Globe::endBtStr.empty()) {
-        Node* caption = cav->Find("bts/redo/Text");
+        Node* caption = Need(kRedoText);
         if (auto* t = caption ? caption->GetComponent<engine::Text>() : nullptr) t->text = Globe::endBtStr;
         Globe::endBtStr.clear();
     }
     const int n = Chapter::GetSenceNob_current();
-    tips_tr = cav->Find("bts/tips");
-    Node* pass = cav->Find("bts/pass");
+    tips_tr = Need(kTips);
+    Node* pass = Need(kPass);
     const bool showTips = Globe::die_no >= TipsThreshold(n);
     const bool showPass = Globe::die_no >= PassThreshold(n);
     if (showTips) Tool::SetActive(tips_tr.Get(), true);
@@ -45,13 +45,13 @@ void Lost::Start() {
               " pass=", engine::BoolText(showPass));
 
     const float alpha = Ad::AdReady() ? 1.0f : 0.2f;
-    for (const char* path : {"bts/tips/ad_icon", "bts/pass/ad_icon"}) {
-        Node* icon = cav->Find(path);
+    for (engine::NodePath path : {kTipsIcon, kPassIcon}) {
+        Node* icon = Need(path);
         if (auto* img = icon ? icon->GetComponent<engine::Image>() : nullptr) img->color.a = alpha;
     }
 
     if (Ad::ShowInster(2)) {
-        NodeRef bar(cav->Find("ad_bar"));
+        NodeRef bar(Need(kAdBar));
         Tool::SetActive(bar.Get(), true);
         Tool::Delay_do(
             [bar] {
@@ -63,13 +63,13 @@ void Lost::Start() {
 
 void Lost::OnButton(Node* tr) {
     const std::string& name = tr->name;
-    if (name != "pass" && name != "tips") return;
+    if (name != kPass.Name() && name != kTips.Name()) return;
     // No video to watch: the button stays, and the player hears why nothing happened.
     if (!Ad::ShowRewardedVideo(name)) ShowNote("广告还没准备好，过一会儿再试试");
 }
 
 void Lost::ShowNote(const char* text) {
-    Node* note = cav ? cav->Find("note") : nullptr;
+    Node* note = Need(kNote);
     if (!note) return;
     if (auto* t = note->GetComponent<engine::Text>()) t->text = text;
     note->SetActive(true);

@@ -43,21 +43,17 @@ std::vector<size_t> LetterEnds(const std::string& s) {
 
 void MainMenu::Start() {
     SoundManager::SetSoundOpen(SoundManager::GetSoundOpen());
-    engine::Scene& s = *scene();
-    cav = s.Find("Canvas");
-    if (!cav) {
-        Log::Write("err: no Canvas on the main menu");
-        return;
-    }
-    bc = cav->Find("bc");
-    bc_img = cav->Find("bc_img");
-    ver = cav->Find("ver");
-    line = cav->Find("line");
-    text1 = cav->Find("text1");
-    title = cav->Find("title");
-    play = cav->Find("Bts/play");
-    soundSwitch = cav->Find("Bts/soundSwitch");
-    headTool = cav->Find("Bts/headTool");
+    cav = Need(kCanvas);
+    if (!cav) return;
+    bc = Need(kBc);
+    bc_img = Need(kBcImg);
+    ver = Need(kVer);
+    line = Need(kLine);
+    text1 = Need(kText1);
+    title = Need(kTitle);
+    play = Need(kPlay);
+    soundSwitch = Need(kSoundSwitch);
+    headTool = Need(kHeadTool);
 
     if (Rms::GetRecord(kRecord, -1) == -1 || showFlash) {
         Rms::Record(kRecord, 1);
@@ -65,7 +61,7 @@ void MainMenu::Start() {
     }
     if (Rms::GetOpenLevelNob() > 1 && headTool) {
         headTool->SetActive(true);
-        Tool::SetHeadSprite(headTool->Find("head"), "init");
+        Tool::SetHeadSprite(Need(kHeadToolHead), "init");
     }
     if (Game::demo)
         if (auto* t = ver ? ver->GetComponent<engine::Text>() : nullptr) t->text = "Internal";
@@ -130,11 +126,11 @@ engine::Routine MainMenu::Typing(NodeRef tex_tr, std::function<void()> func) {
 void MainMenu::ButtonDown(Node* tr) {
     if (!tr) return;
     Tool::BtLockTime(tr, 0.4f);
-    if (tr->name == "play") {
+    if (tr->name == kPlay.Name()) {
         Tool::LoadScene("Chapter", 0.2f);
-    } else if (tr->name == "soundSwitch") {
+    } else if (tr->name == kSoundSwitch.Name()) {
         SoundManager::SetSoundOpen(-SoundManager::GetSoundOpen());
-    } else if (tr->name == "headTool") {
+    } else if (tr->name == kHeadTool.Name()) {
         if (Chapter::SceneExists("Head"))
             Tool::LoadScene("Head", 0.2f);
         else

@@ -12,7 +12,7 @@ namespace game {
 void Win::Start() {
     SetImg(true);
     End::Start();
-    engine::Node* playNo = cav ? cav->Find("playNo") : nullptr;
+    engine::Node* playNo = Need(kPlayNo);
     engine::Node* first = playNo ? playNo->Child(0) : nullptr;
     auto* t = first ? first->GetComponent<engine::Text>() : nullptr;
     if (!t) {
@@ -24,7 +24,7 @@ void Win::Start() {
 }
 
 void Win::OnButton(engine::Node* tr) {
-    if (tr->name == "next") Chapter::ToNextScene();
+    if (tr->name == kNext.Name()) Chapter::ToNextScene();
 }
 
 }  // namespace game

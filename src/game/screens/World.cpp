@@ -38,12 +38,12 @@ void World::Awake() {
     Globe::strInfo.clear();
     Globe::endBtStr.clear();
     startTime_ = engine()->GetClock().Time();
-    player = node()->Find("player");
-    grounds = node()->Find("grounds");
-    cav = s.Find("Canvas");
+    player = Need(kPlayer);
+    grounds = Need(kGrounds);
+    cav = Need(kCanvas);
     if (auto* cam = engine::Camera::Main(s)) cam_tr = cam->node();
 
-    if (Node* bg = s.Find("Canvas/moveBg")) {
+    if (Node* bg = Need(kMoveBg)) {
         Tween::LocalMoveX(NodeRef(bg), -400, 720);
         if (Node* cloud = bg->Find("cloud"))
             if (auto* img = cloud->GetComponent<engine::Image>()) img->raycastTarget = false;
@@ -56,7 +56,7 @@ void World::Awake() {
             },
             showHelpStr_dalay);
     }
-    if (Node* sl = cav ? cav->Find("Slider") : nullptr) {
+    if (Node* sl = Need(kSlider)) {
         if (auto* slider = sl->GetComponent<engine::Slider>()) {
             slider->SetValueWithoutNotify(Rms::getSoundSensitivity());
             engine::Ref<Player> hero(player ? player->GetComponent<Player>() : nullptr);
@@ -65,7 +65,7 @@ void World::Awake() {
             });
         }
     }
-    if (Node* back = s.Find("back_bt")) {
+    if (Node* back = Need(kBackBt)) {
         if (auto* bt = back->GetComponent<engine::Button>()) {
             engine::Ref<World> self(this);
             bt->AddListener([self](Node* n) {
@@ -85,7 +85,7 @@ void World::Awake() {
 }
 
 void World::SetInfo() {
-    Node* level = cav ? cav->Find("info/level") : nullptr;
+    Node* level = Need(kInfoLevel);
     if (!level) return;
     level->SetActive(true);
     if (auto* t = level->GetComponent<engine::Text>()) t->text = Chapter::chapter_info;
@@ -123,7 +123,7 @@ void World::SetFixed() {
         if (auto* img = handle->GetComponent<engine::Image>()) img->color = {1, 1, 1, 0.2f};
         handle->SetLocalScale({2, 2});
     }
-    if (Node* back = cav->Find("back_bt"))
+    if (Node* back = Need(kBackBt))
         if (auto* rt = back->GetComponent<engine::RectTransform>()) rt->SetSize({120, 70});
 }
 
@@ -160,7 +160,7 @@ void World::ShowHelpStr(float time) {
 }
 
 void World::ButtonDown(Node* tr) {
-    if (tr && tr->name == "back_bt") {
+    if (tr && tr->name == kBackBt.Name()) {
         Tool::LoadScene("Chapter", 0.2f);
     }
     SoundManager::SoundEffects("click", 0.5f);
@@ -169,8 +169,8 @@ void World::ButtonDown(Node* tr) {
 void World::Update() {
     Node* hero = player.Get();
 
-    if (hero && hero->Position().y < static_cast<float>(downDieY)) {
-        End(0, "");
+    if (hero && hero->Position().y < static_cast<float>(downDieY) && !pending_) {
+        End(EndType::lose, "");
         SoundManager::SoundEffects("fallDown", 0.5f);
         return;
     }
@@ -178,7 +178,25 @@ void World::Update() {
         Tool::ChangeX(cam_tr.Get(), followObj->Position().x + toFollowObj_inv);
 }
 
-void World::End(int type, const std::string& end_str) {
+void World::End(EndType type, const std::string& end_str) {
+    if (!Enabled() || pending_) return;
+    Finish(type, end_str);
+}
+
+bool World::EndAfter(float delay, EndType type, std::string end_str) {
+    if (!Enabled() || pending_ || gState == GameState::end) return false;
+    pending_ = true;
+    gState = GameState::end;
+    StartRoutine("EndAfter", EndLater(delay, type, std::move(end_str)));
+    return true;
+}
+
+engine::Routine World::EndLater(float delay, EndType type, std::string end_str) {
+    co_await engine::Wait(delay);
+    Finish(type, end_str);
+}
+
+void World::Finish(EndType type, const std::string& end_str) {
     if (!Enabled()) return;
     if (!end_str.empty()) Globe::strInfo = end_str;
     gState = GameState::end;
@@ -189,7 +207,7 @@ void World::End(int type, const std::string& end_str) {
         hero->StopVolDo();
         hero->SetEnabled(false);
     }
-    if (type != 0) {
+    if (type == EndType::win) {
         if (hero) hero->ToHead("win");
         Rms::OpenNextLevel();
         Tool::LoadScene("Win", 1);

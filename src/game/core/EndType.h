@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// How a level ends.
+enum class EndType { lose = 0, win = 1 };
+
+}  // namespace game

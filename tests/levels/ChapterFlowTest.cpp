@@ -1,0 +1,65 @@
+// The chapters as a player goes through them: from the chapter screen, each level won, then "next".
+#include "LevelRun.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceTimeline.h"
+#include "game/GameFixture.h"
+#include "game/core/Rms.h"
+#include "game/screens/Chapter.h"
+
+namespace {
+
+struct Stretch {
+    const char* about;
+    int chapter;          // starts at this chapter's first slot, with every chapter before it done
+    int levels;           // how many levels are played through, in play order
+    const char* landsOn;  // the scene the last "next" loads
+};
+
+void PrintTo(const Stretch& s, std::ostream* os) {
+    *os << s.about;
+}
+
+// Each level is played by the voice its hint's film acts out, a fresh recording per level, as the
+// headless runs of one level do.
+class ChapterFlow : public game_test::GameTest, public ::testing::WithParamInterface<Stretch> {
+protected:
+    void Listen(int sceneNo) {
+        std::string err;
+        auto voice = engine::VoiceTimeline::Parse(FilmVoice(sceneNo), err);
+        ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
+        mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
+    }
+    bool StepUntil(const std::string& scene, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
+        return Active() == scene;
+    }
+};
+
+TEST_P(ChapterFlow, EveryLevelWonThenNext) {
+    const Stretch& s = GetParam();
+    const int first = (s.chapter - 1) * game::Chapter::kCols + 1;
+    ASSERT_TRUE(Load("Game"));
+    game::Rms::Record(game::Rms::LEVELNO_KEY, first);
+    Open("Chapter");
+    int scene = game::Chapter::GetSenceNob(first);
+    Listen(scene);
+    Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
+    for (int k = 0; k < s.levels; ++k) {
+        const std::string level = "Level" + std::to_string(scene);
+        ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+        ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
+        Frames(2);
+        scene = game::Chapter::GetSenceNob(first + k + 1);
+        if (k + 1 < s.levels) Listen(scene);
+        Click("Canvas/next");
+    }
+    EXPECT_TRUE(StepUntil(s.landsOn, 1)) << "after the last level: " << Active();
+}
+
+const Stretch kStretches[] = {
+    {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
+
+}  // namespace
