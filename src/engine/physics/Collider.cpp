@@ -143,7 +143,7 @@ void Collider::SyncToWorld(PhysicsWorld& w) {
     } else {
         const uint64_t h = chain;
         const Vec2 p = n->Position().xy();
-        const float a = n->Rotation() * kDeg2Rad;
+        const float a = FiniteOr0(n->Rotation() * kDeg2Rad);
         if (!s_->staticBody) {
             b2BodyDef def;
             def.type = b2_staticBody;

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,8 +14,13 @@
 
 namespace engine::physics_detail {
 
+// Box2D stops the program on a number that is not finite. A transform can overflow even when each of its
+// parts is in range (nodes nested at the edge of the float range); such a part is held at 0.
+inline float FiniteOr0(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 inline b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
+    return {FiniteOr0(v.x), FiniteOr0(v.y)};
 }
 inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
