@@ -146,9 +146,8 @@ bool FieldCodec<Sprite>::Read(const Json& j, Sprite& out, FieldContext& ctx, std
                 if (!ReadFloats(*it, v, 2, 2, err)) return err = "pivot: " + err, false;
                 pivot = {v[0], v[1]};
             } else if (k == "pixelsPerUnit") {
-                if (!it->is_number() || !(it->get<float>() > 0))
+                if (!it->is_number() || !ReadFloat(*it, ppu, err) || !(ppu > 0))
                     return err = "pixelsPerUnit: expected a number above 0", false;
-                ppu = it->get<float>();
             } else {
                 return err = "unknown key \"" + k + "\" (path, pivot, pixelsPerUnit)", false;
             }
