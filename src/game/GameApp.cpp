@@ -27,6 +27,10 @@ bool StartedInLevel(const engine::Engine& e) {
 
 engine::GameHooks MakeGameHooks() {
     engine::GameHooks hooks;
+    hooks.name = "Shouty";
+    hooks.command = "shouty";
+    // Well past walking (Player::walkMinVol) and past jumping (Player::jumpMinVol).
+    hooks.keyboardVoice = {.speak = 3, .shout = 12};
     hooks.firstScene = "Game";
     hooks.registerTypes = RegisterGameTypes;
     hooks.options = {

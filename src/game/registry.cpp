@@ -1,6 +1,6 @@
 #include "game/registry.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/core/Ad.h"
 #include "game/core/Game.h"

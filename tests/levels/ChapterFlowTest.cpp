@@ -2,9 +2,9 @@
 #include "LevelRun.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
-#include "game/GameFixture.h"
 #include "game/core/Rms.h"
 #include "game/screens/Chapter.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"
 #include "engine/io/Resources.h"

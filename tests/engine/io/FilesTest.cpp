@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "IoTestUtil.h"
+#include "IoFixture.h"
 #include "support/EngineFixture.h"
 
 using engine::Files;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/WheelJoint.h"
 
 using namespace engine;
