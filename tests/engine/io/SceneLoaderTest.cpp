@@ -130,6 +130,12 @@ void PrintTo(const Broken& b, std::ostream* os) {
     *os << b.what;
 }
 
+// A scene of one node "a" with a Probe whose `field` is the JSON `value`.
+std::string ProbeScene(const std::string& field, const std::string& value) {
+    return R"({"nodes": [{"name": "a", "components": [{"type": "Probe", ")" + field + "\": " + value +
+           "}]}]}";
+}
+
 class BrokenScenes : public Loader, public ::testing::WithParamInterface<Broken> {};
 
 TEST_P(BrokenScenes, FailWithOneClearMessage) {
@@ -205,19 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"node a", "position: item 1", "out of range"}},
         Broken{"scale out of range", R"({"nodes": [{"name": "a", "scale": -1e39}]})", {"node a", "scale"}},
         Broken{"int out of range",
-               R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "count": 1e20}]}]})",
+               ProbeScene("count", "1e20"),
                {"node a", "Probe.count", "1e+20 is out of range (a whole number from -2147483648"}},
         Broken{"big int out of range",
-               R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "count": 2147483648}]}]})",
+               ProbeScene("count", "2147483648"),
                {"node a", "Probe.count", "out of range"}},
-        Broken{"float out of range",
-               R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "speed": 3.5e38}]}]})",
-               {"node a", "Probe.speed", "out of range"}},
-        Broken{"enum out of range",
-               R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "mood": 1e10}]}]})",
-               {"node a", "Probe.mood", "out of range"}},
+        Broken{
+            "float out of range", ProbeScene("speed", "3.5e38"), {"node a", "Probe.speed", "out of range"}},
+        Broken{"enum out of range", ProbeScene("mood", "1e10"), {"node a", "Probe.mood", "out of range"}},
         Broken{"list item out of range",
-               R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "numbers": [1, -1e40]}]}]})",
+               ProbeScene("numbers", "[1, -1e40]"),
                {"node a", "Probe.numbers", "item 1", "out of range"}},
         // Data and prefabs nest within limits of their own, each with its own message.
         Broken{"data nested without end",
