@@ -59,7 +59,7 @@ bool Convert(SDL_AudioFormat format, int inChannels, int inRate, const void* dat
     return true;
 }
 
-uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+uint32_t LittleEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + static_cast<size_t>(i)];
     return v;
@@ -71,11 +71,11 @@ std::string WavFormatFault(const std::vector<uint8_t>& b) {
         std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return "not a readable WAV: no RIFF/WAVE header";
     for (size_t at = 12; at + 8 <= b.size();) {
-        const uint32_t size = Le(b, at + 4, 4);
+        const uint32_t size = LittleEndian(b, at + 4, 4);
         if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
             if (size < 16 || at + 8 + 16 > b.size())
                 return "not a readable WAV: its format chunk is cut short";
-            const uint32_t channels = Le(b, at + 10, 2), hz = Le(b, at + 12, 4);
+            const uint32_t channels = LittleEndian(b, at + 10, 2), hz = LittleEndian(b, at + 12, 4);
             if (channels < 1 || channels > kMaxWavChannels)
                 return std::to_string(channels) + " channels, where a recording has 1 to " +
                        std::to_string(kMaxWavChannels);
