@@ -99,6 +99,9 @@ protected:
 
 TEST_F(TwoCopies, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
     Copy first(AtTheChapterScreen(5), Files(), "first");
+    // Its microphone is set up once it holds the folder.
+    for (int i = 0; i < 200 && first.Err().find("hears nothing") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Copy second(WinningLevel1(), Files(), "second");
     EXPECT_EQ(second.Wait(), 1);
