@@ -15,6 +15,7 @@
 #include "engine/app/Input.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceSource.h"
 #include "engine/base/Log.h"
@@ -145,7 +146,8 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
                                      "does not start";
             std::cerr << program << ": " << text << "\n";
             Log::Write(text);
-            if (!opts.headless && opts.screenshotScene.empty()) Window::ShowStartError(hooks.name, hooks.alreadyRunning, text);
+            if (!opts.headless && opts.screenshotScene.empty())
+                Window::ShowStartError(hooks.name, hooks.alreadyRunning, text);
             Log::CloseFile();
             return 1;
         }
