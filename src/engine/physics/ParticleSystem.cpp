@@ -45,6 +45,7 @@ void ParticleSystem::Play() {
     s_->playing = true;
     s_->time = 0;
     s_->pending = 0;
+    s_->delay = std::max(0.0f, startDelay);
     s_->burstDone.assign(bursts.size(), false);
 }
 
@@ -87,9 +88,13 @@ void ParticleSystem::Spawn(int count) {
 }
 
 void ParticleSystem::Simulate(PhysicsWorld& w, float dt, std::vector<Collider*>& hits) {
-    if (s_->playing) {
-        s_->time += dt;
-        s_->pending += std::max(0.0f, rateOverTime) * dt;
+    // Only the part of a step past the start delay is the emitter's own time.
+    const float waited = s_->playing ? std::min(s_->delay, dt) : 0.0f;
+    s_->delay -= waited;
+    if (s_->playing && dt > waited) {
+        const float run = dt - waited;
+        s_->time += run;
+        s_->pending += std::max(0.0f, rateOverTime) * run;
         int n = static_cast<int>(s_->pending);
         s_->pending -= static_cast<float>(n);
         if (s_->burstDone.size() != bursts.size()) s_->burstDone.resize(bursts.size(), false);

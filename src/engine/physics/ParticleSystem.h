@@ -42,6 +42,7 @@ public:
     float duration = 5;       // one cycle, seconds
     bool looping = true;
     bool playOnAwake = true;
+    float startDelay = 0;  // seconds from Play to the first cycle
     // each particle at birth
     float startSize = 0.1f;
     float startSpeed = 5;
@@ -93,6 +94,7 @@ private:
         bool playing = false;
         float time = 0;     // into the current cycle
         float pending = 0;  // fractional particles owed by the rate
+        float delay = 0;    // of startDelay, still to wait
     };
 
     void Spawn(int count);

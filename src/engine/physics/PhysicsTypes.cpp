@@ -127,6 +127,7 @@ void RegisterPhysicsTypes(Registry& reg) {
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startDelay", &ParticleSystem::startDelay)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startLifetime", &ParticleSystem::startLifetime)

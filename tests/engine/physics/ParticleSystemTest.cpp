@@ -117,6 +117,29 @@ TEST_F(PhysicsTest, EmitterCyclesBurstsAndStops) {
     EXPECT_EQ(e->ParticleCount(), 0);
 }
 
+TEST_F(PhysicsTest, StartDelayHoldsBackTheWholeCycle) {
+    Blank();
+    auto* e = EmitterOn(Spawn(R"({"name": "late", "components": [{"type": "ParticleSystem",
+        "rateOverTime": 100, "startDelay": 0.5, "duration": 1, "looping": false, "startLifetime": 10,
+        "bursts": [{"time": 0, "count": 5}]}]})"));
+    Step(0.45);
+    EXPECT_TRUE(e->IsPlaying());
+    EXPECT_EQ(e->ParticleCount(), 0);  // not even the burst at the cycle's start
+    Step(0.1);
+    EXPECT_GE(e->ParticleCount(), 5);
+    // The cycle runs its full second after the delay, not one second after Play.
+    Step(0.9);
+    EXPECT_TRUE(e->IsPlaying());
+    Step(0.1);
+    EXPECT_FALSE(e->IsPlaying());
+    EXPECT_NEAR(e->ParticleCount(), 105, 2);
+    // Played again, it waits again.
+    e->Clear();
+    e->Play();
+    Step(0.45);
+    EXPECT_EQ(e->ParticleCount(), 0);
+}
+
 TEST_F(PhysicsTest, ParticlesRepeatForTheSameSeed) {
     auto run = [this] {
         Random::Seed(7);
