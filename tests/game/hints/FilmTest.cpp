@@ -39,6 +39,14 @@ protected:
     }
 };
 
+float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    const engine::Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t =
+        len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Length();
+}
+
 class EachHint : public HintFilm, public ::testing::WithParamInterface<int> {};
 
 // Within half a second of the hero, the figure is within half a unit of him: the film is the run its voice
@@ -56,9 +64,11 @@ TEST_P(EachHint, ItsFigureGoesWhereItsVoiceTakesTheHero) {
     ASSERT_GE(figure.size(), hero.size());
     constexpr size_t kWindow = 5;  // samples either side: half a second
     for (size_t i = 0; i < hero.size(); ++i) {
+        // To the figure's way between its samples: a fast figure covers more than half a unit in one.
         float nearest = 1e9f;
-        for (size_t j = i >= kWindow ? i - kWindow : 0; j <= std::min(figure.size() - 1, i + kWindow); ++j)
-            nearest = std::min(nearest, (hero[i] - figure[j]).Length());
+        const size_t last = std::min(figure.size() - 1, i + kWindow);
+        for (size_t j = i >= kWindow ? i - kWindow : 0; j <= last; ++j)
+            nearest = std::min(nearest, DistanceToSegment(hero[i], figure[j], figure[std::min(j + 1, last)]));
         EXPECT_LT(nearest, 0.5f) << "at " << 0.1 * static_cast<double>(i + 1) << " s the hero is at ("
                                  << hero[i].x << ", " << hero[i].y << ")";
     }
