@@ -70,8 +70,11 @@ inline void Register(engine::Registry& reg) {
         .Field("mood", &Probe::mood)
         .Field("target", &Probe::target)
         .Field("other", &Probe::other)
-        .Field("logFrames", &Probe::logFrames);
-    reg.Behaviour<LoudProbe, Probe>("LoudProbe").Field("volume", &LoudProbe::volume);
+        .Field("logFrames", &Probe::logFrames)
+        .Check([](const Probe& p) { return p.count < 0 ? "count: can't be below 0" : ""; });
+    reg.Behaviour<LoudProbe, Probe>("LoudProbe")
+        .Field("volume", &LoudProbe::volume)
+        .Check([](const LoudProbe& p) { return p.volume < 0 ? "volume: can't be below 0" : ""; });
 }
 
 }  // namespace probe

@@ -157,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad enum",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "mood": "Angry"}]}]})",
                {"Probe.mood", "Angry", "Calm"}},
+        Broken{
+            "a value the type refuses",
+            R"({"nodes": [{"name": "w", "children": [{"name": "p", "components": [{"type": "LoudProbe", "volume": -1}]}]}]})",
+            {"w/p", "LoudProbe.volume", "below 0"}},
+        Broken{"a value its base type refuses",
+               R"({"nodes": [{"name": "a", "components": [{"type": "LoudProbe", "count": -1}]}]})",
+               {"node a", "LoudProbe.count", "below 0"}},
         Broken{"bad colour",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "color": "#12"}]}]})",
                {"Probe.color"}},
