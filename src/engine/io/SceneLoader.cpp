@@ -118,6 +118,20 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
     return true;
 }
 
+bool SceneLoader::ExpandNewChildren(json& node, const std::string& path, int depth, std::string& err) {
+    if (auto c = node.find("children"); c != node.end() && c->is_array())
+        for (auto& ch : *c) {
+            json e;
+            if (!Expand(ch, e, Join(path, NameOf(ch)), depth + 1, err)) return false;
+            ch = std::move(e);
+        }
+    if (auto o = node.find("overrides"); o != node.end() && o->is_object())
+        for (auto it = o->begin(); it != o->end(); ++it)
+            if (it->is_object() && !ExpandNewChildren(it.value(), Join(path, it.key()), depth, err))
+                return false;
+    return true;
+}
+
 bool SceneLoader::Expand(const json& in, json& out, const std::string& path, int depth, std::string& err) {
     if (!in.is_object()) return err = "node " + path + ": expected an object, got " + JsonKind(in), false;
     if (depth > kMaxPrefabDepth)
@@ -134,16 +148,7 @@ bool SceneLoader::Expand(const json& in, json& out, const std::string& path, int
         if (!base.contains("__from")) base["__from"] = p->get<std::string>();
         json local = in;
         local.erase("prefab");
-        // The instance's own new children may be prefab instances too.
-        if (local.contains("children") && local["children"].is_array()) {
-            json kids = json::array();
-            for (const auto& ch : local["children"]) {
-                json e;
-                if (!Expand(ch, e, Join(path, NameOf(ch)), depth + 1, err)) return false;
-                kids.push_back(std::move(e));
-            }
-            local["children"] = std::move(kids);
-        }
+        if (!ExpandNewChildren(local, path, depth, err)) return false;
         if (!Merge(base, local, path, err)) return false;
         out = std::move(base);
         return true;

@@ -42,6 +42,8 @@ private:
     struct Ctx;
     bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& path, int depth,
                 std::string& err);
+    // Expands the prefab instances among the children an instance adds, its own or through its overrides.
+    bool ExpandNewChildren(nlohmann::json& node, const std::string& path, int depth, std::string& err);
     bool Merge(nlohmann::json& base, const nlohmann::json& over, const std::string& path, std::string& err);
     bool MergeComponents(nlohmann::json& base, const nlohmann::json& over, const std::string& path,
                          std::string& err);

@@ -72,6 +72,12 @@ TEST_F(Loader, PrefabInstancesMergeWhatDiffers) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->LocalPosition().xy(), (Vec2{5, 5}));
     EXPECT_EQ(badge->GetComponent<Probe>()->text, "star");
+    // A prefab instance an override adds is expanded too.
+    Node* patch = player->Find("body/patch");
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->LocalPosition().xy(), (Vec2{5, 5}));
+    ASSERT_NE(patch->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(patch->GetComponent<Probe>()->text, "star");
 }
 
 TEST_F(Loader, AnInstanceMayAddSeveralComponentsOfOneType) {
