@@ -8,8 +8,12 @@
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -29,6 +33,21 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("rightRubber", &Player13::rightRubber);
     reg.Behaviour<World14, World>("World14");
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("type", &Tip77::type);
 }
 
 void ResetLevelState() {}
