@@ -27,7 +27,8 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     const std::string voice = FilmVoice(GetParam());
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
-    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", ""};
+    const std::string seen = FilmSeen(GetParam());
+    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1, 40, seen.c_str()};
     LevelResult res = PlayLevel(row);
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;

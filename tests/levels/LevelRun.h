@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/io/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/RunShouty.h"
 
@@ -19,6 +21,8 @@ struct LevelRow {
     const char* line;
     int seed = 1;
     double maxTime = 40;
+    // One-time intros already seen: their records, comma-separated, are set before the run (a later play).
+    const char* seen = "";
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -34,6 +38,11 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     testing_support::TempDir dir;
     const std::string voice = dir.path() + "/run.voice";
     std::ofstream(voice) << r.voice;
+    if (*r.seen) {
+        engine::Prefs prefs(dir.path() + "/data");
+        std::stringstream keys(r.seen);
+        for (std::string key; std::getline(keys, key, ',');) prefs.SetInt(key, 1);
+    }
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
                                           std::to_string(r.maxTime) + " --data-dir " + dir.path() + "/data " +
@@ -62,6 +71,8 @@ inline void ExpectSilenceNeverWins(const char* scene) {
 
 // The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
 std::string FilmVoice(int sceneNo);
+// The intros a player has seen by the time he gets to that hint (its Tips.seen), comma-separated.
+std::string FilmSeen(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

@@ -33,6 +33,9 @@ public:
     // The voice the film acts out, as a loudness timeline: played in the level, it wins there (the tests
     // check every hint so).
     std::string voice;
+    // The one-time intros a player has seen by the time he gets to this hint (their records): the voice is
+    // played with them set, as that player would play the level.
+    std::vector<std::string> seen;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

@@ -47,7 +47,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
             if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
             return "";
         });
-    reg.Behaviour<Tip77, Tips>("Tip77").Field("type", &Tip77::type);
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
 }
 
 void ResetLevelState() {}
