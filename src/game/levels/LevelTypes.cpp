@@ -12,6 +12,9 @@
 #include "game/levels/Level78.h"
 #include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
 #include "game/levels/Level9.h"
 #include "game/levels/Tip77.h"
 
@@ -49,6 +52,13 @@ void RegisterLevelTypes(engine::Registry& reg) {
         });
     // "type" names the component in scene data.
     reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
 }
 
 void ResetLevelState() {}
