@@ -2,6 +2,7 @@
 #include "LevelRun.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
+#include "engine/core/Random.h"
 #include "game/GameFixture.h"
 #include "game/core/Rms.h"
 #include "game/screens/Chapter.h"
@@ -28,6 +29,8 @@ protected:
         auto voice = engine::VoiceTimeline::Parse(FilmVoice(sceneNo), err);
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
+        // And the seed the headless runs use, for the levels that throw dice.
+        engine::Random::Seed(1);
     }
     bool StepUntil(const std::string& scene, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
@@ -58,6 +61,9 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 
 const Stretch kStretches[] = {
     {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+    // Lands on "Level17" once level 17 exists; without it "next" goes back to the chapters.
+    {"chapters 3 and 4: levels 9 to 12, 77 to 80, 13 to 16 and 81 to 84, then on to chapter 5", 3, 16,
+     "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

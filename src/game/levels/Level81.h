@@ -65,6 +65,7 @@ protected:
     void Die();
     // Whoever reaches the man from now on saves him or comes too late: nothing else ends the level.
     void Rescuing() { rescuing_ = true; }
+    bool RescueUnderWay() const { return rescuing_; }
 
     engine::NodeRef hangMan;
     engine::NodeRef ledge;  // the man's ledge: once the hero lands on it, it answers to no name

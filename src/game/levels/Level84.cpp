@@ -25,7 +25,9 @@ void Player84::OnRing() {
 
 engine::Routine Player84::TimeLimit() {
     co_await engine::Wait(timeLimit);
-    if (World* w = world.Get(); w && w->GState() != GameState::end) {
+    // Too late unless he has reached the lever by now: the ledge takes a while to start rising, and a
+    // lever reached in time must not count as late meanwhile.
+    if (World* w = world.Get(); w && w->GState() != GameState::end && !RescueUnderWay()) {
         over = true;
         engine::Log::Line("over=:", engine::BoolText(over));
     }
