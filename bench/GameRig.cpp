@@ -5,11 +5,12 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
@@ -18,32 +19,18 @@
 
 namespace bench {
 
-TempFolder::TempFolder() {
-    auto base = std::filesystem::temp_directory_path() / "shouty-bench";
-    std::filesystem::create_directories(base);
-    std::string tmpl = (base / "XXXXXX").string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (char* p = mkdtemp(buf.data())) path_ = p;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 GameRig::GameRig(const Setup& setup) {
     game::ResetRunState();
     engine::Random::Seed(setup.seed);
     engine::EngineConfig cfg;
     cfg.assetsRoot = setup.assets;
     if (setup.dataDir.empty()) {
-        ownData_ = std::make_unique<TempFolder>();
-        cfg.dataDir = ownData_->Path();
+        ownData_ = std::make_unique<TempDir>("shouty-bench");
+        cfg.dataDir = ownData_->path();
     } else {
         cfg.dataDir = setup.dataDir;
     }
-    engine_ = std::make_unique<engine::Engine>(cfg);
+    engine_ = engine::MakeEngine(cfg);
     engine::Engine& e = *engine_;
     game::RegisterGameTypes(e.Types());
     e.AddService(std::make_unique<engine::Screen>(setup.width, setup.height));

@@ -5,21 +5,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "support/TempDir.h"
 
 namespace bench {
 
-// A temporary folder, removed with everything in it when it goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testing_support::TempDir;
 
 // The game set up the way a headless run sets it up (the game's types, the screen, input, sprites, a
 // silent audio output, the voice from a loudness timeline), but stepped by the caller.
@@ -46,7 +36,7 @@ public:
     std::string ActiveScene() const;
 
 private:
-    std::unique_ptr<TempFolder> ownData_;
+    std::unique_ptr<TempDir> ownData_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

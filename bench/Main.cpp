@@ -15,7 +15,7 @@
 #include "Bench.h"
 #include "Report.h"
 #include "Scenes.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace bench {
 

@@ -45,8 +45,8 @@ struct ChildResult {
 // Runs this program with `args`; stdout and stderr are collected.
 ChildResult Spawn(const std::vector<std::string>& args, int64_t* startedNs = nullptr) {
     ChildResult r;
-    TempFolder io;
-    const std::string outFile = io.Path() + "/out", errFile = io.Path() + "/err";
+    TempDir io("shouty-bench");
+    const std::string outFile = io.path() + "/out", errFile = io.path() + "/err";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -135,14 +135,14 @@ int LoopChild() {
 }
 
 void ColdStart(benchmark::State& state) {
-    TempFolder data;
+    TempDir data("shouty-bench");
     // A returning player: the intro has been seen, so the bootstrap goes to the main menu.
-    std::ofstream(data.Path() + "/prefs.json") << "{\"ints\": {\"gameFlash0\": 1}}\n";
+    std::ofstream(data.path() + "/prefs.json") << "{\"ints\": {\"gameFlash0\": 1}}\n";
     std::vector<double> shown, first;
     std::string renderer;
     for (auto _ : state) {
         int64_t t0 = 0;
-        ChildResult r = Spawn({"--child=coldstart", "--data-dir", data.Path()}, &t0);
+        ChildResult r = Spawn({"--child=coldstart", "--data-dir", data.path()}, &t0);
         long long firstNs = 0, shownNs = 0;
         if (r.status != 0 || std::sscanf(r.out.c_str(), "first %lld shown %lld", &firstNs, &shownNs) != 2) {
             state.SkipWithError(("the cold start run failed: " + r.err.substr(0, 300)).c_str());

@@ -2,18 +2,17 @@
 // hero's velocity is set, in game time, through the real meter and voice routine of each level's hero.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "Bench.h"
 #include "GameRig.h"
 #include "Scenes.h"
 #include "engine/audio/Microphone.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Body.h"
 #include "game/core/Globe.h"
 #include "game/hero/Player.h"
+#include "support/MotionProbe.h"
 
 namespace bench {
 namespace {
@@ -22,33 +21,6 @@ namespace {
 // again, so every phase of the two is tried.
 constexpr int kPhases = 20;
 constexpr double kFirstOnset = 1.5;
-
-// Watches the hero after every physics step and every frame, behind the voice routine (routines resume
-// in the order they were started), and notes the game time his velocity first moves him sideways.
-class MotionProbe : public engine::Behaviour {
-public:
-    double seenAt = -1;
-    void Check() {
-        if (seenAt >= 0) return;
-        game::Player* p = game::Globe::player.Get();
-        engine::Body* b = p ? p->Rig() : nullptr;
-        if (b && std::fabs(b->Velocity().x) > 0.5f) seenAt = engine()->GetClock().Time();
-    }
-};
-
-engine::Routine EveryStep(MotionProbe* probe) {
-    for (;;) {
-        co_await engine::NextFixedStep{};
-        probe->Check();
-    }
-}
-
-engine::Routine EveryFrame(MotionProbe* probe) {
-    for (;;) {
-        co_await engine::NextFrame{};
-        probe->Check();
-    }
-}
 
 // Game seconds from the first loud-enough sample to the hero's motion; negative when the level's hero
 // does not walk on speech or moves by himself before it.
@@ -61,22 +33,12 @@ double Latency(const std::string& level, double onset) {
     if (!rig.Load(level)) return -1;
     game::Player* player = game::Globe::player.Get();
     if (!player) return -1;
-    engine::Node* node = rig.Engine().ActiveScene()->CreateNode("bench_probe");
-    auto* probe = node->AddComponent<MotionProbe>();
-    probe->StartRoutine("step", EveryStep(probe));
-    probe->StartRoutine("frame", EveryFrame(probe));
+    auto* probe = testing_support::MotionProbe::Start(*rig.Engine().ActiveScene());
     while (probe->seenAt < 0 && rig.Time() < onset + 2 && rig.ActiveScene() == level) rig.Frame();
     if (probe->seenAt < 0 || probe->seenAt < onset) return -1;
-
-    auto* mic = rig.Engine().Service<engine::Microphone>();
-    const int upTo = mic->Position();
-    std::vector<float> clip(static_cast<size_t>(upTo + 1));
-    mic->GetData(clip.data(), upTo + 1, 0);
-    const float scale = (player->VolumeInv() + 150) * 0.5f;
-    for (size_t i = 0; i < clip.size(); ++i)
-        if (std::fabs(clip[i]) * scale >= player->walkMinVol)
-            return probe->seenAt - (micStart + static_cast<double>(i) / mic->Rate());
-    return -1;
+    const double heard =
+        testing_support::FirstWalkingSample(*rig.Engine().Service<engine::Microphone>(), *player);
+    return heard < 0 ? -1 : probe->seenAt - (micStart + heard);
 }
 
 void VoiceToMotion(benchmark::State& state, const std::string& level) {

@@ -1,6 +1,6 @@
 #include "game/registry.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/core/Ad.h"
 #include "game/core/Game.h"
@@ -86,6 +86,7 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("withMan", &Tips::withMan)
         .Field("endTime", &Tips::endTime)
         .Field("voice", &Tips::voice)
+        .Field("tries", &Tips::tries, engine::AtLeast(1))
         .Field("seen", &Tips::seen);
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")

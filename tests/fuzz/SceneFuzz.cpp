@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::EngineConfig cfg;
         cfg.assetsRoot = root;
         cfg.dataDir = dataDir;
-        engine::Engine e(cfg);
+        const auto made = engine::MakeEngine(cfg);
+        engine::Engine& e = *made;
         game::RegisterGameTypes(e.Types());
         e.AddService(std::make_unique<engine::Screen>(135, 240));
         e.AddService(std::make_unique<engine::Input>(e));

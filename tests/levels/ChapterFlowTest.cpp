@@ -3,9 +3,9 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
 #include "engine/core/Random.h"
-#include "game/GameFixture.h"
 #include "game/core/Rms.h"
 #include "game/screens/Chapter.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ protected:
         auto voice = engine::VoiceTimeline::Parse(FilmVoice(sceneNo), err);
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
-        // And the seed the headless runs use, for the levels that throw dice.
-        engine::Random::Seed(1);
     }
-    bool StepUntil(const std::string& scene, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
-        return Active() == scene;
+    // A level started afresh: its voice, and the seed its headless runs start from, for levels that throw
+    // dice.
+    void BeginLevel(int sceneNo) {
+        engine::Random::Seed(1);
+        Listen(sceneNo);
     }
 };
 
@@ -45,22 +45,32 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     game::Rms::Record(game::Rms::LEVELNO_KEY, first);
     Open("Chapter");
     int scene = game::Chapter::GetSenceNob(first);
-    Listen(scene);
+    BeginLevel(scene);
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
     for (int k = 0; k < s.levels; ++k) {
         const std::string level = "Level" + std::to_string(scene);
+        // A level that gives in only on a later try is retried from the lose screen until then.
+        for (int t = 1; t < FilmTries(scene); ++t) {
+            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+            ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
+            Frames(2);
+            Listen(scene);
+            Click("Canvas/bts/redo");
+        }
         ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
         ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
         Frames(2);
         scene = game::Chapter::GetSenceNob(first + k + 1);
-        if (k + 1 < s.levels) Listen(scene);
+        if (k + 1 < s.levels) BeginLevel(scene);
         Click("Canvas/next");
     }
     EXPECT_TRUE(StepUntil(s.landsOn, 1)) << "after the last level: " << Active();
 }
 
 const Stretch kStretches[] = {
-    {"chapter 1 as far as it is built: levels 1 to 4, then back to the chapters", 1, 4, "Chapter"},
+    {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
+    {"chapters 1 and 2 from no progress: all sixteen levels (2-8 won on its third try), then on to level 9",
+     1, 16, "Level9"},
     // Lands on "Level17" once level 17 exists; without it "next" goes back to the chapters.
     {"chapters 3 and 4: levels 9 to 12, 77 to 80, 13 to 16 and 81 to 84, then on to chapter 5", 3, 16,
      "Chapter"},

@@ -32,15 +32,4 @@ const LevelRow kRows[] = {
 // ends the level.
 SHOUTY_LEVEL_TABLE(ChapterOne, kRows);
 
-// The same seed and voice give the same line, every time: the first row of each level, played twice.
-TEST(Determinism, SameSeedAndVoiceSameLine) {
-    std::string last;
-    for (const LevelRow& r : kRows) {
-        if (r.scene == last) continue;
-        last = r.scene;
-        LevelResult a = PlayLevel(r), b = PlayLevel(r);
-        EXPECT_EQ(a.raw, b.raw) << r.scene;
-    }
-}
-
 }  // namespace

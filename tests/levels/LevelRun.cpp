@@ -4,17 +4,19 @@
 
 namespace {
 
-// The hint player's component in a hint scene's data.
-const nlohmann::json* TipsIn(const nlohmann::json& node) {
+// The hint player's component in a hint scene: the one whose type starts with "Tip" and that names a voice.
+const nlohmann::json* FilmIn(const nlohmann::json& node) {
     if (node.is_object()) {
         if (auto c = node.find("components"); c != node.end() && c->is_array())
             for (const auto& comp : *c)
-                if (comp.value("type", "").starts_with("Tip") && comp.contains("voice")) return &comp;
+                if (comp.value("type", "").starts_with("Tip") && comp.contains("voice") &&
+                    comp["voice"].is_string())
+                    return &comp;
         for (const auto& [key, value] : node.items())
-            if (const nlohmann::json* t = TipsIn(value)) return t;
+            if (const nlohmann::json* f = FilmIn(value)) return f;
     } else if (node.is_array()) {
         for (const auto& item : node)
-            if (const nlohmann::json* t = TipsIn(item)) return t;
+            if (const nlohmann::json* f = FilmIn(item)) return f;
     }
     return nullptr;
 }
@@ -29,16 +31,22 @@ nlohmann::json HintScene(int sceneNo) {
 
 std::string FilmVoice(int sceneNo) {
     const nlohmann::json scene = HintScene(sceneNo);
-    const nlohmann::json* tips = TipsIn(scene);
-    return tips && (*tips)["voice"].is_string() ? (*tips)["voice"].get<std::string>() : "";
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? (*film)["voice"].get<std::string>() : std::string();
+}
+
+int FilmTries(int sceneNo) {
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? film->value("tries", 1) : 1;
 }
 
 std::string FilmSeen(int sceneNo) {
     const nlohmann::json scene = HintScene(sceneNo);
-    const nlohmann::json* tips = TipsIn(scene);
+    const nlohmann::json* film = FilmIn(scene);
     std::string out;
-    if (tips && tips->contains("seen") && (*tips)["seen"].is_array())
-        for (const auto& key : (*tips)["seen"])
+    if (film && film->contains("seen") && (*film)["seen"].is_array())
+        for (const auto& key : (*film)["seen"])
             if (key.is_string()) out += (out.empty() ? "" : ",") + key.get<std::string>();
     return out;
 }

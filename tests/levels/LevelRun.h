@@ -21,6 +21,7 @@ struct LevelRow {
     const char* line;
     int seed = 1;
     double maxTime = 40;
+    int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
     // One-time intros already seen: their records, comma-separated, are set before the run (a later play).
     const char* seen = "";
 };
@@ -45,8 +46,8 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     }
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
-                                          std::to_string(r.maxTime) + " --data-dir " + dir.path() + "/data " +
-                                          extra);
+                                          std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
+                                          " --data-dir " + dir.path() + "/data " + extra);
     LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
     EXPECT_EQ(res.status, 0) << res.out;
     return out;
@@ -71,6 +72,8 @@ inline void ExpectSilenceNeverWins(const char* scene) {
 
 // The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
 std::string FilmVoice(int sceneNo);
+// On which try in a row that voice wins (its Tips.tries): 1 unless the hint says otherwise.
+int FilmTries(int sceneNo);
 // The intros a player has seen by the time he gets to that hint (its Tips.seen), comma-separated.
 std::string FilmSeen(int sceneNo);
 

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineSetup.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Registry.h"
 #include "engine/io/SceneLoader.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
 
@@ -21,26 +23,16 @@ inline std::string FixtureAssets() {
     return std::string(SHOUTY_FIXTURES) + "/assets";
 }
 
-// A fresh temporary folder, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        auto base = std::filesystem::temp_directory_path() / "shouty-test";
-        std::filesystem::create_directories(base);
-        std::string tmpl = (base / "XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        path_ = mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// Builds a node tree from inline scene data into a live scene; null, and a failed expectation with the
+// loader's message, if the data is bad.
+inline engine::Node* BuildNodes(engine::Engine& e, engine::Scene& scene, const std::string& json,
+                                engine::Node* parent = nullptr) {
+    std::string err;
+    engine::SceneLoader loader(e.Types(), e.Res());
+    engine::Node* n = loader.InstantiateJson(scene, nlohmann::json::parse(json), parent, err);
+    EXPECT_NE(n, nullptr) << err;
+    return n;
+}
 
 // Collects log lines while it lives.
 class LogCapture {
@@ -72,7 +64,7 @@ protected:
         engine::EngineConfig cfg;
         cfg.assetsRoot = FixtureAssets();
         cfg.dataDir = data.path();
-        eng = std::make_unique<engine::Engine>(cfg);
+        eng = engine::MakeEngine(cfg);
         RegisterTypes(eng->Types());
     }
     void TearDown() override { eng.reset(); }

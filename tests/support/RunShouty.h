@@ -5,26 +5,39 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace testing_support {
 
 struct ProcessResult {
     int status = -1;  // exit status, -1 if it did not exit normally
-    std::string out;  // stdout (the game's log goes to stderr)
+    std::string out;  // stdout
+    std::string err;  // stderr: the game's log and its messages
 };
 
-// Runs build/shouty (SHOUTY_BIN) with the given arguments through the shell.
+// Runs build/shouty (SHOUTY_BIN) with the given arguments (shell words) through the shell, after the
+// environment prefix `env` ("SDL_AUDIODRIVER=disk ...").
 inline ProcessResult RunShouty(const std::string& args, const std::string& env = "") {
+    TempDir dir;
+    const std::string errFile = dir.path() + "/stderr";
     const char* bin = std::getenv("SHOUTY_BIN");
-    std::string cmd = env + (env.empty() ? "" : " ") + std::string(bin ? bin : "build/shouty") + " " + args +
-                      " 2>/dev/null";
+    const std::string cmd = env + (env.empty() ? "" : " ") + "'" + std::string(bin ? bin : "build/shouty") +
+                            "' " + args + " 2>'" + errFile + "'";
     FILE* p = popen(cmd.c_str(), "r");
     ProcessResult r;
     std::array<char, 4096> buf{};
-    while (p && fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    size_t n;
+    while (p && (n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
     int st = p ? pclose(p) : -1;
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.err = ss.str();
     return r;
 }
 

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Registry.h"
 #include "game/registry.h"
 #include "support/EngineFixture.h"
 
@@ -19,7 +20,8 @@ TEST(SceneFiles, EverySceneLoads) {
     engine::EngineConfig cfg;
     cfg.assetsRoot = SHOUTY_ASSETS;
     cfg.dataDir = data.path();
-    engine::Engine e(cfg);
+    const auto made = engine::MakeEngine(cfg);
+    engine::Engine& e = *made;
     game::RegisterGameTypes(e.Types());
     int n = 0;
     for (const auto& f : std::filesystem::directory_iterator(dir)) {

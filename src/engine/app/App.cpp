@@ -9,18 +9,21 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/app/AudioOptions.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Input.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
-#include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
-#include "engine/io/Registry.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/PhysicsTrace.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
@@ -61,6 +64,11 @@ int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
     nlohmann::json report;
     report["scenes"] = engine.Scenes().History();
     report["time"] = RoundTime(clock.Time());
+    if (const auto* trace = engine.Service<PhysicsTrace>()) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(trace->Hash()));
+        report["physics"] = {{"steps", trace->Steps()}, {"hash", hex}};
+    }
     if (hooks.report) hooks.report(engine, report);
     std::cout << report.dump() << std::endl;
     return 0;
@@ -68,10 +76,10 @@ int RunHeadless(Engine& engine, const Options& opts, const GameHooks& hooks) {
 
 }  // namespace
 
-std::string ResolveDataDir(const std::string& dir) {
+std::string ResolveDataDir(const std::string& dir, const std::string& game) {
     std::string d = dir;
     if (d.empty()) {
-        char* p = SDL_GetPrefPath("Shouty", "Shouty");
+        char* p = SDL_GetPrefPath(game.c_str(), game.c_str());
         if (p) {
             d = p;
             SDL_free(p);
@@ -87,15 +95,17 @@ std::string ResolveDataDir(const std::string& dir) {
 
 int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     Options opts;
+    const std::string& program = hooks.command;
     if (auto err = Options::Parse(args, opts, hooks.options)) {
-        std::cerr << "shouty: " << *err << "\n\n" << Options::Usage(hooks.options);
+        std::cerr << program << ": " << *err << "\n\n" << Options::Usage(program, hooks.options);
         return 2;
     }
+    opts.program = program;
     if (opts.help) {
-        std::cout << Options::Usage(hooks.options);
+        std::cout << Options::Usage(program, hooks.options);
         return 0;
     }
-    if (opts.listMics) return PrintMicrophones();
+    if (opts.listMics) return PrintMicrophones(program);
     if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
         Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
 
@@ -104,7 +114,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
         std::string err;
         script = InputScript::Load(opts.inputFile, err);
         if (!script) {
-            std::cerr << "shouty: " << err << "\n";
+            std::cerr << program << ": " << err << "\n";
             return 2;
         }
     }
@@ -112,21 +122,23 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     Random::Seed(opts.seed);
     EngineConfig cfg;
     cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
-    cfg.dataDir = ResolveDataDir(opts.dataDir);
+    cfg.dataDir = ResolveDataDir(opts.dataDir, hooks.name);
     if (!cfg.dataDir.empty()) Files::RemoveUnfinishedWrites(cfg.dataDir);
-    Engine engine(cfg);
+    const std::unique_ptr<Engine> made = MakeEngine(cfg);
+    Engine& engine = *made;
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
     Screen& screen = engine.AddService(std::make_unique<Screen>(opts.width, opts.height));
     Input& input = engine.AddService(std::make_unique<Input>(engine));
     // Made now: click handlers run inside the services' frame hooks, where adding a service is unsafe.
     engine.AddService(std::make_unique<SpriteLibrary>(engine.Res()));
     if (script) input.SetScript(std::move(*script));
+    if (opts.tracePhysics) engine.AddService(std::make_unique<PhysicsTrace>());
 
     const bool screenshot = !opts.screenshotScene.empty();
     std::unique_ptr<Window> window;
     if (!opts.headless && !screenshot) {
         std::string err;
-        window = Window::Open(opts.width, opts.height, err);
+        window = Window::Open(hooks.name, opts.width, opts.height, err);
         if (window) {
             const Vec2 size = window->DrawableSize();
             screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -135,17 +147,20 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
         }
     }
     SetupAudioOutput(engine, opts);
-    SetupMicrophone(engine, opts, [&input]() -> std::pair<bool, bool> {
-        const bool speak = input.IsKeyDown(Key::Space);
-        return {speak, speak && input.IsKeyDown(Key::Shift)};
-    });
+    SetupMicrophone(
+        engine, opts,
+        [&input]() -> std::pair<bool, bool> {
+            const bool speak = input.IsKeyDown(Key::Space);
+            return {speak, speak && input.IsKeyDown(Key::Shift)};
+        },
+        hooks.keyboardVoice);
     if (hooks.start) hooks.start(engine, opts);
 
     const std::string first = screenshot           ? opts.screenshotScene
                               : opts.scene.empty() ? hooks.firstScene
                                                    : opts.scene;
     if (!engine.LoadSceneNow(first)) {
-        std::cerr << "shouty: can't start: scene " << first << " did not load (see the log above)\n";
+        std::cerr << program << ": can't start: scene " << first << " did not load (see the log above)\n";
         return 1;
     }
     int rc = screenshot ? RunScreenshot(engine, opts)

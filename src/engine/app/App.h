@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "engine/app/Options.h"
+#include "engine/audio/KeyboardVoice.h"
 
 namespace engine {
 
 class Engine;
 class Registry;
 
-// What the game plugs into the app: its types, its first scene and its say in a headless run.
+// What the game plugs into the app: its name, its types, its first scene and its say in a headless run.
 struct GameHooks {
-    std::string firstScene = "Game";
+    std::string name;     // the window's title, and the data folder's name
+    std::string command;  // the program's name in its messages and screenshot files
+    // How loud holding Space (speaking) and Shift+Space (shouting) is, for players without a microphone.
+    VoiceKeyLevels keyboardVoice;
+    std::string firstScene;
     std::function<void(Registry&)> registerTypes;
     // After the engine exists, before the first scene loads.
     std::function<void(Engine&, const Options&)> start;
@@ -30,7 +35,7 @@ struct GameHooks {
 // loop. Returns the process exit status.
 int RunApp(const std::vector<std::string>& args, const GameHooks& hooks);
 
-// The data folder: `dir` if given, else SDL's per-user folder for the game. Created if missing.
-std::string ResolveDataDir(const std::string& dir);
+// The data folder: `dir` if given, else SDL's per-user folder for the game called `game`. Created if missing.
+std::string ResolveDataDir(const std::string& dir, const std::string& game);
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -10,8 +10,8 @@
 #include "engine/app/Input.h"
 #include "engine/app/Options.h"
 #include "engine/app/Window.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
@@ -47,7 +47,7 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
     }
 }
 
-std::string ScreenshotPath(const Engine& engine) {
+std::string ScreenshotPath(const Engine& engine, const std::string& program) {
     const std::string dir =
         engine.Config().dataDir.empty() ? std::string(".") : engine.Config().dataDir + "/screenshots";
     std::error_code ec;
@@ -55,9 +55,9 @@ std::string ScreenshotPath(const Engine& engine) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string path = dir + "/shouty-" + stamp + ".png";
+    std::string path = dir + "/" + program + "-" + stamp + ".png";
     for (int n = 2; std::filesystem::exists(path, ec); ++n)
-        path = dir + "/shouty-" + stamp + "-" + std::to_string(n) + ".png";
+        path = dir + "/" + program + "-" + stamp + "-" + std::to_string(n) + ".png";
     return path;
 }
 
@@ -172,7 +172,7 @@ int RunWindow(Engine& engine, Window& window, const Options& opts) {
             renderer.BeginFrame();
         if (st.screenshot) {
             st.screenshot = false;
-            const std::string path = ScreenshotPath(engine);
+            const std::string path = ScreenshotPath(engine, opts.program);
             std::string err;
             if (window.SaveScreenshot(path, err))
                 Log::Line("screenshot saved: ", path);
@@ -202,12 +202,12 @@ int RunScreenshot(Engine& engine, const Options& opts) {
     while (clock.Time() + 1e-9 < opts.screenshotAt && clock.UnscaledTime() < cap) engine.Frame(1.0 / 60.0);
     Scene* scene = engine.ActiveScene();
     if (!scene) {
-        std::cerr << "shouty: screenshot: no scene is running\n";
+        std::cerr << opts.program << ": screenshot: no scene is running\n";
         return 1;
     }
     Offscreen target(opts.width, opts.height);
     if (!target) {
-        std::cerr << "shouty: screenshot: " << target.Error() << "\n";
+        std::cerr << opts.program << ": screenshot: " << target.Error() << "\n";
         return 1;
     }
     {
@@ -215,7 +215,7 @@ int RunScreenshot(Engine& engine, const Options& opts) {
         PaintScene(renderer, *scene);
         std::string err;
         if (!target.SavePng(opts.screenshotFile, err)) {
-            std::cerr << "shouty: screenshot: " << err << "\n";
+            std::cerr << opts.program << ": screenshot: " << err << "\n";
             return 1;
         }
     }

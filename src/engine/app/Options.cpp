@@ -92,6 +92,8 @@ const std::map<std::string, Spec>& Table() {
         {"--list-mics", Flag(&Options::listMics, "print the microphones, one a line, and exit")},
         {"--realtime", Flag(&Options::realtime, "headless: run at the wall clock's pace")},
         {"--sound", Flag(&Options::sound, "headless: play sound effects on the audio device")},
+        {"--trace-physics", Flag(&Options::tracePhysics,
+                                 "headless: report a hash of every body's pose after every physics step")},
         {"--size",
          {"WxH", "screen size in pixels: the window, a headless run, a screenshot (default 540x960)",
           [](Options& o, const std::string& v) -> std::optional<std::string> {
@@ -131,11 +133,11 @@ const std::map<std::string, Spec>& Table() {
 
 }  // namespace
 
-std::string Options::Usage(const std::vector<ExtraOption>& extra) {
+std::string Options::Usage(const std::string& program, const std::vector<ExtraOption>& extra) {
     std::map<std::string, std::pair<std::string, std::string>> lines;  // name: (argument, help)
     for (const auto& [name, spec] : Table()) lines[name] = {spec.arg ? spec.arg : "", spec.help};
     for (const auto& x : extra) lines.try_emplace(x.name, x.arg, x.help);
-    std::string u = "usage: shouty [options]\n\noptions:\n";
+    std::string u = "usage: " + program + " [options]\n\noptions:\n";
     for (const auto& [name, line] : lines) {
         std::string left = "  " + name + (line.first.empty() ? std::string() : " " + line.first);
         if (left.size() < 22) left.resize(22, ' ');

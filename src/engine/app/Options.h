@@ -31,8 +31,9 @@ struct Options {
     std::string voiceFile;  // a .voice timeline or a .wav/.raw/.f32 recording
     std::string micDevice;  // a capture device by name; "default" is the system's
     bool listMics = false;
-    bool realtime = false;  // headless: keep to the wall clock
-    bool sound = false;     // headless: play effects on the audio device
+    bool realtime = false;      // headless: keep to the wall clock
+    bool sound = false;         // headless: play effects on the audio device
+    bool tracePhysics = false;  // headless: report a hash of every physics step
     // Window, headless and screenshot runs.
     int width = 540, height = 960;  // --size: the window, the headless screen, the screenshot
     std::string inputFile;          // --input: a scripted pointer and keyboard
@@ -41,8 +42,10 @@ struct Options {
     double screenshotAt = 1;
     // The game's own options that were given, by name: their value, "" for a flag.
     std::map<std::string, std::string> extra;
+    // Not an option: the program's name in messages, the game's (set by RunApp).
+    std::string program;
 
-    static std::string Usage(const std::vector<ExtraOption>& extra = {});
+    static std::string Usage(const std::string& program, const std::vector<ExtraOption>& extra = {});
     // Fills `out` or returns the error text. `extra`: the game's options beside the engine's.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out,
                                             const std::vector<ExtraOption>& extra = {});

@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Offscreen.h"
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& err) {
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& err) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         err = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow("Shouty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         err = std::string("can't open a window (") + SDL_GetError() + ")";
         return nullptr;

@@ -15,7 +15,7 @@ namespace engine {
 class Window {
 public:
     // Null with the reason in err (no display, no renderer at all).
-    static std::unique_ptr<Window> Open(int width, int height, std::string& err);
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& err);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

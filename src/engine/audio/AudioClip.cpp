@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioConvert.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

@@ -10,14 +10,17 @@ namespace engine {
 // {speak held, shout held}, read from the input once per batch of samples.
 using VoiceKeys = std::function<std::pair<bool, bool>()>;
 
-// A voice for players without a microphone: hold a key to speak (loudness 3: walking) or another to shout
-// (loudness 12: jumping). Shouting wins when both are held.
+// How loud each key speaks: what the game hears as speaking and as shouting.
+struct VoiceKeyLevels {
+    float speak = 0;
+    float shout = 0;
+};
+
+// A voice for players without a microphone: hold a key to speak or another to shout. Shouting wins when
+// both are held.
 class KeyboardVoice : public VoiceSource {
 public:
-    static constexpr float kSpeak = 3;
-    static constexpr float kShout = 12;
-
-    explicit KeyboardVoice(VoiceKeys keys) : keys_(std::move(keys)) {}
+    KeyboardVoice(VoiceKeys keys, VoiceKeyLevels levels) : keys_(std::move(keys)), levels_(levels) {}
 
     std::string Describe() const override {
         return "the keyboard (hold Space to speak, Shift+Space to shout)";
@@ -28,6 +31,7 @@ public:
 
 private:
     VoiceKeys keys_;
+    VoiceKeyLevels levels_;
 };
 
 }  // namespace engine

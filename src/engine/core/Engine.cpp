@@ -1,14 +1,12 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/Registry.h"
-#include "engine/io/Resources.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -22,30 +20,24 @@ Engine* Engine::Current() {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       routines_(clock_),
-      tweens_(std::make_unique<TweenManager>(clock_)),
       registry_(std::make_unique<Registry>()),
-      resources_(std::make_unique<Resources>(config_.assetsRoot)),
-      prefs_(std::make_unique<Prefs>(config_.dataDir)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = g_current;
     g_current = this;
-    RegisterEngineTypes(*registry_);
 }
 
 Engine::~Engine() {
     scenes_->UnloadActive();
     routines_.Sweep();
-    tweens_->KillAll(false);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Shutdown(*this);
     // Services go in reverse order of arrival: later ones may lean on earlier ones.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-        EngineService* s = *it;
-        for (auto m = services_.begin(); m != services_.end(); ++m)
-            if (m->second.get() == s) {
-                services_.erase(m);
-                break;
-            }
-    }
+    for (auto it = arrivals_.rbegin(); it != arrivals_.rend(); ++it) services_.erase(*it);
     if (g_current == this) g_current = previous_;
+}
+
+void Engine::Missing(const char* name) {
+    Log::Line("err: the engine has no ", name, " (not made by MakeEngine?)");
+    std::terminate();
 }
 
 Scene* Engine::ActiveScene() const {
@@ -67,7 +59,7 @@ void Engine::Frame(double unscaledDt) {
         }
         scene->Update();
         routines_.Tick();
-        tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterUpdate(*this);
         scene->LateUpdate();
         scene->LateFrame();
         for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame(*this);
@@ -78,7 +70,7 @@ void Engine::Frame(double unscaledDt) {
             clock_.EndFixedStep();
         }
         routines_.Tick();
-        tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterUpdate(*this);
         for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame(*this);
     }
     routines_.Sweep();
@@ -91,6 +83,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::NotifySceneLoaded(Scene& s) {
     for (EngineService* svc : serviceOrder_) svc->SceneLoaded(*this, s);
+}
+
+void Engine::NotifySceneUnloaded() {
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->SceneUnloaded(*this);
 }
 
 void Engine::BroadcastFocus(bool focused) {

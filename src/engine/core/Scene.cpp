@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

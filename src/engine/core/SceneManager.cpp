@@ -1,10 +1,8 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/io/SceneLoader.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -32,8 +30,8 @@ void SceneManager::ProcessPending() {
 
 bool SceneManager::LoadNow(const std::string& name) {
     auto scene = std::make_unique<Scene>(&engine_, name);
-    SceneLoader loader(engine_.Types(), engine_.Res());
-    if (std::string err = loader.LoadScene(*scene, name); !err.empty()) {
+    SceneSource& source = engine_.Need<SceneSource>("SceneSource");
+    if (std::string err = source.Load(*scene, name); !err.empty()) {
         Log::Write(err);
         return false;
     }
@@ -49,8 +47,7 @@ void SceneManager::UnloadActive() {
     if (!active_) return;
     active_->Shutdown();
     active_.reset();
-    // Node-bound tweens are gone with their nodes; free them now rather than at the next update.
-    engine_.Tweens().PurgeDead();
+    engine_.NotifySceneUnloaded();
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
 

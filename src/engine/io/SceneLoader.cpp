@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Registry.h"
 #include "engine/io/Resources.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"

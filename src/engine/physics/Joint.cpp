@@ -1,6 +1,6 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsUtil.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/physics/ParticleSystem.h"
 
 namespace engine {
 
 // Registers Body, BoxCollider, CircleCollider, PolygonCollider, HingeJoint, WheelJoint and
-// ParticleEmitter with their scene-data fields.
+// ParticleSystem (the simulation of render's ParticleEmitter) with their scene-data fields.
 void RegisterPhysicsTypes(Registry& reg);
 
 template <>

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/ParticleEmitter.h"
+#include "engine/physics/ParticleSystem.h"
+#include "engine/physics/PhysicsTrace.h"
 #include "engine/physics/PhysicsUtil.h"
 
 namespace engine {
@@ -107,7 +109,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Body* b : bodies_) b->WorldGone();
     for (Collider* c : colliders_) c->WorldGone();
     for (Joint* j : joints_) j->WorldGone();
-    for (ParticleEmitter* e : emitters_) e->WorldGone();
+    for (ParticleSystem* e : emitters_) e->WorldGone();
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
 }
@@ -138,10 +140,10 @@ void PhysicsWorld::Add(Joint* j) {
 void PhysicsWorld::Remove(Joint* j) {
     Erase(joints_, j);
 }
-void PhysicsWorld::Add(ParticleEmitter* e) {
+void PhysicsWorld::Add(ParticleSystem* e) {
     if (std::find(emitters_.begin(), emitters_.end(), e) == emitters_.end()) emitters_.push_back(e);
 }
-void PhysicsWorld::Remove(ParticleEmitter* e) {
+void PhysicsWorld::Remove(ParticleSystem* e) {
     Erase(emitters_, e);
 }
 
@@ -167,6 +169,10 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, b] : order) b->AfterStep();
+    if (auto* trace = Engine::Current() ? Engine::Current()->Service<PhysicsTrace>() : nullptr) {
+        for (auto& [depth, b] : order) trace->Fold(*b);
+        trace->EndStep(static_cast<int>(order.size()));
+    }
     contacts_->Deliver();
     StepParticles(dt);
 }
@@ -174,15 +180,15 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
 void PhysicsWorld::StepParticles(float dt) {
     if (emitters_.empty()) return;
     Sync();
-    std::vector<std::pair<Ref<ParticleEmitter>, Ref<Collider>>> hits;
+    std::vector<std::pair<Ref<ParticleSystem>, Ref<Collider>>> hits;
     const auto emitters = emitters_;
-    for (ParticleEmitter* e : emitters) {
+    for (ParticleSystem* e : emitters) {
         std::vector<Collider*> hit;
         e->Simulate(*this, dt, hit);
         for (Collider* c : hit) hits.emplace_back(e, c);
     }
     for (auto& [er, cr] : hits) {
-        ParticleEmitter* e = er.Get();
+        ParticleSystem* e = er.Get();
         Collider* c = cr.Get();
         if (!e || !c || !e->IsLive() || Gone(e->node()) || !c->node() || Gone(c->node())) continue;
         Node* en = e->node();

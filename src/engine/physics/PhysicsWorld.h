@@ -18,7 +18,7 @@ namespace engine {
 class Body;
 class Collider;
 class Joint;
-class ParticleEmitter;
+class ParticleSystem;
 class ContactTracker;
 
 // The scene's Box2D world (1 unit = 1 metre), made on first use by a physics component. Each fixed step
@@ -65,8 +65,8 @@ public:
     void Remove(Collider* c);
     void Add(Joint* j);
     void Remove(Joint* j);
-    void Add(ParticleEmitter* e);
-    void Remove(ParticleEmitter* e);
+    void Add(ParticleSystem* e);
+    void Remove(ParticleSystem* e);
     // A segment cast for particles: the first collider crossed from `from` to `to`.
     std::optional<RaycastHit> Segment(Vec2 from, Vec2 to, uint32_t layerMask, bool hitTriggers);
 
@@ -84,7 +84,7 @@ private:
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
-    std::vector<ParticleEmitter*> emitters_;
+    std::vector<ParticleSystem*> emitters_;
     uint64_t serial_ = 0;
     uint64_t bodyEpoch_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/TextLayout.h"

@@ -1,7 +1,8 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
@@ -24,6 +25,10 @@ void RegisterRenderTypes(Registry& reg) {
         .Field("size", &SpriteRenderer::size)
         .Field("drawMode", &SpriteRenderer::drawMode)
         .Field("fillSprite", &SpriteRenderer::fillSprite);
+    // Physics registers the simulation's fields first.
+    reg.Add<ParticleEmitter, ParticleSystem>("ParticleEmitter")
+        .Field("sortingOrder", &ParticleEmitter::sortingOrder)
+        .Field("sprite", &ParticleEmitter::sprite);
     reg.Add<WorldText>("WorldText")
         .Field("text", &WorldText::text)
         .Field("fontSize", &WorldText::fontSize)

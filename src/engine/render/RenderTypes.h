@@ -4,7 +4,7 @@ namespace engine {
 
 class Registry;
 
-// Cameras, sprites, world texts and render targets.
+// Cameras, sprites, particle emitters, world texts and render targets. After the physics types.
 void RegisterRenderTypes(Registry& reg);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderTexture.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ImageInfo.h"
 

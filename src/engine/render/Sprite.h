@@ -10,7 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Component.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawable.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/FontCache.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 
@@ -10,13 +9,13 @@ namespace engine {
 Sequence::Sequence(const std::shared_ptr<SequenceCore>& core) : Tween(core) {}
 
 Sequence Sequence::Create() {
-    Engine* e = Engine::Current();
-    if (!e) {
+    TweenManager* tweens = TweenManager::Current();
+    if (!tweens) {
         Log::Write("err: a sequence was made with no engine running");
         return {};
     }
     auto core = std::make_shared<SequenceCore>();
-    e->Tweens().Add(core);
+    tweens->Add(core);
     return Sequence(core);
 }
 

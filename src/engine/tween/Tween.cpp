@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -161,25 +160,18 @@ int Tween::CompletedLoops() const {
     return c ? c->CompletedLoops() : 0;
 }
 
-namespace {
-TweenManager* Manager() {
-    Engine* e = Engine::Current();
-    return e ? &e->Tweens() : nullptr;
-}
-}  // namespace
-
 int Tween::Kill(const Node* node, bool complete) {
-    TweenManager* m = Manager();
+    TweenManager* m = TweenManager::Current();
     return m ? m->Kill(node, complete) : 0;
 }
 
 int Tween::KillById(std::string_view id, bool complete) {
-    TweenManager* m = Manager();
+    TweenManager* m = TweenManager::Current();
     return m ? m->KillById(id, complete) : 0;
 }
 
 bool Tween::IsTweening(const Node* node) {
-    TweenManager* m = Manager();
+    TweenManager* m = TweenManager::Current();
     return m && m->IsTweening(node);
 }
 

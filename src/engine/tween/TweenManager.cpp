@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -13,6 +13,11 @@ bool Live(const TweenCore& t) {
 }  // namespace
 
 TweenManager::TweenManager(const Clock& clock) : clock_(clock) {}
+
+TweenManager* TweenManager::Current() {
+    Engine* e = Engine::Current();
+    return e ? e->Service<TweenManager>() : nullptr;
+}
 
 TweenManager::~TweenManager() {
     // Move the list out first: a dying tween's callbacks must not find a half-freed list.
@@ -47,6 +52,18 @@ void TweenManager::Update(float dt, float unscaledDt) {
     }
     --updating_;
     Sweep();
+}
+
+void TweenManager::AfterUpdate(Engine&) {
+    Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+}
+
+void TweenManager::SceneUnloaded(Engine&) {
+    PurgeDead();
+}
+
+void TweenManager::Shutdown(Engine&) {
+    KillAll(false);
 }
 
 std::vector<std::shared_ptr<TweenCore>> TweenManager::Snapshot() const {

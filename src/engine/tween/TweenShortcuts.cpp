@@ -1,9 +1,8 @@
 // The shortcut makers of Tween: each builds the right tweener on a node's property and hands it to the
 // engine's manager.
+#include "engine/base/Log.h"
 #include "engine/core/ColorTarget.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEffects.h"
 #include "engine/tween/TweenManager.h"
@@ -14,14 +13,14 @@ namespace engine {
 namespace {
 
 Tween Launch(std::shared_ptr<TweenCore> core, float duration, Node* target) {
-    Engine* e = Engine::Current();
-    if (!e) {
+    TweenManager* tweens = TweenManager::Current();
+    if (!tweens) {
         Log::Write("err: a tween was made with no engine running");
         return {};
     }
     core->duration = duration > 0 ? duration : 0;
     if (target) core->Link(target);
-    e->Tweens().Add(core);
+    tweens->Add(core);
     return Tween(core);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/tween/TweenTypes.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/SceneTween.h"
 

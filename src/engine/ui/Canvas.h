@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace engine {

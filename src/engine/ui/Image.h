@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

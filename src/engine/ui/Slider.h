@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"

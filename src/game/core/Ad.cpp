@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "game/core/Game.h"
 #include "game/core/Rms.h"
 #include "game/core/Tool.h"

@@ -1,7 +1,7 @@
 #include "game/core/Game.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/io/SceneLoader.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Registry.h"
 #include "game/screens/Chapter.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The second half of Tool: speech bubbles, drawn heads, sprites and files, screen bounds and buttons.
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "engine/io/Png.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"

@@ -1,7 +1,7 @@
 // The hero's second half: his looks, speech, sounds and what his contacts and triggers do.
 #include <chrono>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameState.h"
@@ -20,12 +20,12 @@ using engine::NodeRef;
 using engine::Tween;
 using engine::Vec2;
 
-namespace {
+namespace level13 {
 constexpr float kReadEvery = 0.04f;
 constexpr float kLetGoAfter = 0.1f;
 // The left band is counted in tenths, so that "armed at 2" and "turn back at 9" are exact.
 constexpr int kLeftStart = 10, kLeftArmed = 20, kLeftMax = 90;
-}  // namespace
+}  // namespace level13
 
 void Player13::SwitchDo(const std::string& switch_name) {
     if (switch_name == "switch") {
@@ -97,7 +97,7 @@ void Player13::TweenBands(float left, float right, float t) {
 
 engine::Routine Player13::StartSlingshot() {
     const Vec2 p0 = node()->Position().xy();
-    int left = kLeftStart;  // tenths
+    int left = level13::kLeftStart;  // tenths
     bool armed = false;
     auto read = [this] {
         volume = GetVolume();
@@ -107,19 +107,19 @@ engine::Routine Player13::StartSlingshot() {
     for (;;) {
         if (World* w = world.Get(); w && w->GState() == GameState::end) co_return;
         if (read() >= kDrawVol) {
-            left += left < kLeftMax ? 1 : -1;
+            left += left < level13::kLeftMax ? 1 : -1;
             const float l = static_cast<float>(left) / 10;
             TweenBands(l, 1 + 1.6f * (l - 1), 0.1f);
             if (Node* pouch = Pouch()) node()->SetPosition(pouch->Position().xy());
-            if (left >= kLeftArmed) armed = true;
+            if (left >= level13::kLeftArmed) armed = true;
         } else if (armed) {
-            co_await engine::Wait(kLetGoAfter);
+            co_await engine::Wait(level13::kLetGoAfter);
             if (read() < kDrawVol) {
                 ShootPlayer(p0);
                 co_return;
             }
         }
-        co_await engine::Wait(kReadEvery);
+        co_await engine::Wait(level13::kReadEvery);
     }
 }
 

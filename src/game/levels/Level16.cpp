@@ -1,6 +1,6 @@
 #include "game/levels/Level16.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"

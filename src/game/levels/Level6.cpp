@@ -12,11 +12,11 @@ namespace game {
 using engine::Node;
 using engine::NodeRef;
 
-namespace {
+namespace level6 {
 bool IsPiece(const std::string& name) {
     return std::ranges::any_of(Player6::kNeeds, [&](engine::NodePath p) { return name == p.Name(); });
 }
-}  // namespace
+}  // namespace level6
 
 void Player6::Start() {
     Player5::Start();
@@ -36,7 +36,7 @@ void Player6::Start() {
 void Player6::OnContactEnter(const engine::Contact& c) {
     Player5::OnContactEnter(c);
     Node* other = c.other;
-    if (!other || !IsPiece(other->name)) return;
+    if (!other || !level6::IsPiece(other->name)) return;
     engine::Tween::Kill(other);
     Tool::CloseTri(other, 0);
 }

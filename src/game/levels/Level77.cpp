@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/core/Contact.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -19,13 +19,13 @@ using engine::Log;
 using engine::Node;
 using engine::NodeRef;
 
-namespace {
+namespace level77 {
 constexpr float kThrowRise = 4;      // the upward speed of every throw
 constexpr float kToppleSpeed = 120;  // degrees per second: a hit knocks him over backwards
 constexpr float kGoneAfter = 0.5f;   // a bun that met him goes this long after
 constexpr float kStepEvery = 0.5f;   // the intro's frames
 constexpr float kIntroAfter = 1;     // the intro's first frame comes this long after the start
-}  // namespace
+}  // namespace level77
 
 void Player77::Start() {
     Player::Start();
@@ -64,14 +64,14 @@ void Player77::Flash() {
                         Tool::ChooseName(fr.Get(), std::to_string(i), -1, "");
                         Log::Line("show i=", i);
                     },
-                    kStepEvery, n);
+                    level77::kStepEvery, n);
             Tool::Delay_do(
                 [me] {
                     if (me) me->EndFlash();
                 },
-                kStepEvery * static_cast<float>(n + 1));
+                level77::kStepEvery * static_cast<float>(n + 1));
         },
-        kIntroAfter);
+        level77::kIntroAfter);
 }
 
 void Player77::EndFlash() {
@@ -103,7 +103,7 @@ Node* Player77::Throw(Node* tpl) {
     Node* copy = scene()->Instantiate(*tpl, tpl->Parent());
     copy->name = tpl->name;
     copy->SetActive(true);
-    if (auto* b = copy->GetComponent<engine::Body>()) b->SetVelocity({-bun_speed, kThrowRise});
+    if (auto* b = copy->GetComponent<engine::Body>()) b->SetVelocity({-bun_speed, level77::kThrowRise});
     return copy;
 }
 
@@ -140,7 +140,7 @@ void Player77::OnContactEnter(const engine::Contact& c) {
         [gone] {
             if (gone) gone->Destroy();
         },
-        kGoneAfter);
+        level77::kGoneAfter);
     const float d = obj->Position().x - node()->Position().x;
     Log::Line("collision player dis=", d);
     World* w = world.Get();
@@ -156,7 +156,7 @@ void Player77::OnContactEnter(const engine::Contact& c) {
         return;
     }
     b->freezeRotation = false;
-    b->SetAngularVelocity(kToppleSpeed);
+    b->SetAngularVelocity(level77::kToppleSpeed);
     StopVolDo();
     w->End(EndType::lose, HitLine(name));
 }

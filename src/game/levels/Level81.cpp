@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Contact.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -24,12 +24,11 @@ using engine::NodeRef;
 using engine::Tween;
 using engine::Vec2;
 
-namespace {
+namespace level81 {
 constexpr float kSpinUp = 150;               // degrees per second, each soft sound
 constexpr Vec2 kThrowPerSpin{0.05f, 0.01f};  // letting go: added velocity per degree per second of spin
 constexpr float kTooLateAfter = 2;           // the man hanged, the hero out of reach: lost this much later
-enum ManFrame { kCalm = 0, kStartled = 1, kHanged = 2, kThankful = 3 };
-}  // namespace
+}  // namespace level81
 
 void Player81::Start() {
     Player::Start();
@@ -109,12 +108,13 @@ void Player81::Die() {
 
 void Player81::TooLate() {
     if (rescuing_) return;
-    if (World* w = world.Get()) w->EndAfter(kTooLateAfter, EndType::lose, "对不起,让你挂了!");
+    if (World* w = world.Get()) w->EndAfter(level81::kTooLateAfter, EndType::lose, "对不起,让你挂了!");
 }
 
 float Player81::MinVolDo() {
     // Counter-clockwise, faster: the joint's speed reads clockwise.
-    if (engine::HingeJoint* j = joint.Get(); j && hanging_) j->SetJointSpeed(j->JointSpeed() - kSpinUp);
+    if (engine::HingeJoint* j = joint.Get(); j && hanging_)
+        j->SetJointSpeed(j->JointSpeed() - level81::kSpinUp);
     return 0.5f;
 }
 
@@ -129,7 +129,7 @@ void Player81::LetGo() {
     hanging_ = false;
     if (b) {
         const float spin = b->AngularVelocity();
-        b->SetVelocity(b->Velocity() + kThrowPerSpin * spin);
+        b->SetVelocity(b->Velocity() + level81::kThrowPerSpin * spin);
         b->SetAngularVelocity(0);
     }
     Tween::Rotate(NodeRef(node()), 0, 1).SetEase(engine::Ease::Linear);

@@ -67,6 +67,9 @@ protected:
     void Rescuing() { rescuing_ = true; }
     bool RescueUnderWay() const { return rescuing_; }
 
+    // The man's pictures.
+    enum ManFrame { kCalm = 0, kStartled = 1, kHanged = 2, kThankful = 3 };
+
     engine::NodeRef hangMan;
     engine::NodeRef ledge;  // the man's ledge: once the hero lands on it, it answers to no name
     engine::Ref<FrameAnimation> man_frame;

@@ -1,6 +1,6 @@
 #include "game/levels/Level84.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -68,7 +68,7 @@ engine::Routine Player84::WinAn() {
         if (World* wr = world.Get()) wr->End(EndType::lose, "对不起,我来迟了..");
         co_return;
     }
-    if (FrameAnimation* f = man_frame.Get()) f->SetFrame(3);
+    if (FrameAnimation* f = man_frame.Get()) f->SetFrame(kThankful);
     Tool::ShowSaid(Need(kSaid5), 2);
     co_await engine::Wait(2);
     if (World* wr = world.Get()) wr->End(EndType::win, win_str);

@@ -1,6 +1,6 @@
 #include "game/levels/LevelTypes.h"
 
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -8,6 +8,14 @@
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level69.h"
+#include "game/levels/Level70.h"
+#include "game/levels/Level71.h"
+#include "game/levels/Level72.h"
+#include "game/levels/Level73.h"
+#include "game/levels/Level74.h"
+#include "game/levels/Level75.h"
+#include "game/levels/Level76.h"
 #include "game/levels/Level77.h"
 #include "game/levels/Level78.h"
 #include "game/levels/Level79.h"
@@ -36,6 +44,29 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("rightRubber", &Player13::rightRubber);
     reg.Behaviour<World14, World>("World14");
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
+    // Chapter 1, slots 5 to 8: peeing by voice.
+    reg.Behaviour<Player69, Player>("Player69");
+    reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
+    reg.Behaviour<Player70, Player69>("Player70").Field("down_dis", &Player70::down_dis);
+    reg.Behaviour<Pit70>("Pit70").Field("down_dis", &Pit70::down_dis);
+    reg.Behaviour<Flower71>("Flower71")
+        .Field("growLife", &Flower71::growLife)
+        .Field("next_flower", &Flower71::next_flower);
+    reg.Behaviour<Player72, Player69>("Player72");
+    reg.Behaviour<Cloud72>("Cloud72");
+    // Chapter 2, slots 5 to 8: hearts by voice.
+    reg.Behaviour<Heart73>("Heart73").Field("speed", &Heart73::speed);
+    reg.Behaviour<Player73, Player>("Player73")
+        .Field("heartNo", &Player73::heartNo)
+        .Field("freeDie_time", &Player73::freeDie_time);
+    reg.Behaviour<Player74, Player73>("Player74");
+    reg.Behaviour<Player75, Player73>("Player75")
+        .Field("startRain", &Player75::startRain, engine::AtLeast(1));
+    reg.Behaviour<Player76, Player73>("Player76").Field("dieNo", &Player76::dieNo);
+    reg.Behaviour<Tip73, Tips>("Tip73")
+        .Field("send_deTime", &Tip73::send_deTime)
+        .Field("send_no", &Tip73::send_no)
+        .Field("time_inv", &Tip73::time_inv);
     // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
     reg.Behaviour<Player77, Player>("Player77")
         .Field("bun", &Player77::bun)
@@ -61,6 +92,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
 }
 
-void ResetLevelState() {}
+void ResetLevelState() {
+    Player76::die_no = 0;
+}
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Input.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/paint/DrawControl.h"

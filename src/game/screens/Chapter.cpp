@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "game/screens/End.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/Globe.h"

@@ -1,7 +1,7 @@
 #include "game/screens/EndFlash.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/ColorTarget.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/core/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "game/screens/Flash.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Rms.h"

@@ -1,6 +1,6 @@
 #include "game/screens/Lost.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ad.h"

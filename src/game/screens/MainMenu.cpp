@@ -1,8 +1,8 @@
 #include "game/screens/MainMenu.h"
 
 #include "engine/audio/Microphone.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/Globe.h"
 #include "game/screens/Chapter.h"

@@ -56,7 +56,7 @@ TEST(GameOptions, BadUseIsAnError) {
 }
 
 TEST(GameOptions, HelpListsThemAmongTheEnginesInOrder) {
-    const std::string usage = Options::Usage(kGame);
+    const std::string usage = Options::Usage("shouty", kGame);
     const size_t ads = usage.find("  --ads MODE"), demo = usage.find("  --demo "),
                  headless = usage.find("--headless");
     ASSERT_NE(ads, std::string::npos) << usage;
@@ -64,7 +64,7 @@ TEST(GameOptions, HelpListsThemAmongTheEnginesInOrder) {
     EXPECT_LT(ads, demo);
     EXPECT_LT(demo, headless);
     EXPECT_NE(usage.find("how advertisements behave"), std::string::npos);
-    EXPECT_EQ(Options::Usage().find("--ads"), std::string::npos);
+    EXPECT_EQ(Options::Usage("shouty").find("--ads"), std::string::npos);
 }
 
 }  // namespace

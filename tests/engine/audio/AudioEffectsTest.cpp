@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -203,7 +204,8 @@ TEST(AudioOutputDevice, NoDeviceIsSilentWithOneLogLineAndTheGameGoesOn) {
     LogCapture log;
     EngineConfig cfg;
     cfg.assetsRoot = FixtureAssets();
-    Engine eng(cfg);
+    const auto made = MakeEngine(cfg);
+    Engine& eng = *made;
     auto& out = eng.AddService(std::make_unique<AudioOutput>(eng, AudioOutput::Device::Open));
     ASSERT_TRUE(eng.LoadSceneNow("Empty"));
     EXPECT_FALSE(out.HasDevice());
@@ -230,7 +232,8 @@ TEST(AudioOutputDevice, DeviceMixesWhileTheGamePlays) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     EngineConfig cfg;
     cfg.assetsRoot = FixtureAssets();
-    Engine eng(cfg);
+    const auto made = MakeEngine(cfg);
+    Engine& eng = *made;
     auto& out = eng.AddService(std::make_unique<AudioOutput>(eng, AudioOutput::Device::Open));
     ASSERT_TRUE(out.HasDevice());
     ASSERT_TRUE(eng.LoadSceneNow("Empty"));

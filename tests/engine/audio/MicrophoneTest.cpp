@@ -242,7 +242,8 @@ TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
 
 TEST_F(MicrophoneTest, KeyboardSpeaksAtThreeAndShoutsAtTwelve) {
     std::pair<bool, bool> keys{false, false};
-    auto& mic = Add(std::make_unique<KeyboardVoice>([&] { return keys; }));
+    auto& mic =
+        Add(std::make_unique<KeyboardVoice>([&] { return keys; }, VoiceKeyLevels{.speak = 3, .shout = 12}));
     ASSERT_TRUE(StartFirst(mic));
     struct {
         bool speak, shout;
@@ -282,7 +283,12 @@ TEST_F(MicrophoneTest, RefusedDeviceFallsSilentOrToTheKeyboard) {
         SCOPED_TRACE(c.keyboard);
         LogCapture log;
         std::unique_ptr<VoiceSource> keys;
-        if (c.keyboard) keys = std::make_unique<KeyboardVoice>([] { return std::pair{false, true}; });
+        if (c.keyboard)
+            keys = std::make_unique<KeyboardVoice>(
+                [] {
+                    return std::pair{false, true};
+                },
+                VoiceKeyLevels{.speak = 3, .shout = 12});
         Microphone mic(*eng, std::make_unique<RefusingVoice>(), "test", std::move(keys));
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(StartFirst(mic), c.keyboard);

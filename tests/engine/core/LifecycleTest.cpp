@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Probe.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/Probe.h"
 
 using namespace engine;
 using probe::Events;

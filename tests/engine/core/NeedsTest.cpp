@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/NodePath.h"
-#include "engine/io/Registry.h"
+#include "engine/core/Registry.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "IoTestUtil.h"
+#include "IoFixture.h"
 #include "support/EngineFixture.h"
 
 using engine::Files;

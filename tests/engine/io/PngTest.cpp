@@ -1,6 +1,6 @@
 #include "engine/io/Png.h"
 
-#include "IoTestUtil.h"
+#include "IoFixture.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
 

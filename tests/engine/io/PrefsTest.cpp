@@ -1,10 +1,11 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/io/Prefs.h"
 
 #include <cmath>
 #include <limits>
 #include <regex>
 
-#include "IoTestUtil.h"
+#include "IoFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
@@ -300,11 +301,11 @@ TEST_F(EnginePrefs, RecordsOutliveTheEngine) {
     engine::EngineConfig cfg;
     cfg.assetsRoot = testing_support::FixtureAssets();
     cfg.dataDir = data.path();
-    engine::Engine again(cfg);
-    EXPECT_EQ(again.GetPrefs().GetInt("levelno"), 12);
+    const auto again = engine::MakeEngine(cfg);
+    EXPECT_EQ(again->GetPrefs().GetInt("levelno"), 12);
 
-    engine::Engine memoryOnly(engine::EngineConfig{cfg.assetsRoot, ""});
-    EXPECT_FALSE(memoryOnly.GetPrefs().Persistent());
+    const auto memoryOnly = engine::MakeEngine(engine::EngineConfig{cfg.assetsRoot, ""});
+    EXPECT_FALSE(memoryOnly->GetPrefs().Persistent());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/CircleCollider.h"
-#include "engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 using physics_test::Mover;

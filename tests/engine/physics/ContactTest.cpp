@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/PhysicsTestSupport.h"
+#include "PhysicsFixture.h"
 
 using namespace engine;
 using physics_test::PhysicsTest;

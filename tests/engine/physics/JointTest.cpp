@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/WheelJoint.h"
 
 using namespace engine;

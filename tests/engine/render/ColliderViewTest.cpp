@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/PixelFixture.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "engine/render/FitCache.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureFit.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

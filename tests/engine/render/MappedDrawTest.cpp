@@ -13,10 +13,10 @@
 
 #include "engine/render/FitCache.h"
 #include "engine/render/Offscreen.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

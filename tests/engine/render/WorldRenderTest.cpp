@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

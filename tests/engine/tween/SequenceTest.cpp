@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "TweenTestSupport.h"
+#include "TweenFixture.h"
 
 using engine::Ease;
 using engine::LoopType;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "TweenTestSupport.h"
+#include "TweenFixture.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/SceneTween.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "TweenTestSupport.h"
+#include "TweenFixture.h"
 #include "engine/core/Random.h"
 
 using engine::Node;

@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "TweenTestSupport.h"
+#include "TweenFixture.h"
 #include "engine/core/SceneManager.h"
 
 using engine::Ease;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "TweenTestSupport.h"
+#include "TweenFixture.h"
 
 using engine::Ease;
 using engine::LoopType;

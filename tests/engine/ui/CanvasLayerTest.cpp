@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTester.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

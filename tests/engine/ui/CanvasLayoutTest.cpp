@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

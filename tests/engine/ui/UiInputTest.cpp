@@ -4,12 +4,12 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickListener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "support/PixelFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/render/PixelFixture.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "support/PixelFixture.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ using testing_support::Near;
 class UiRender : public testing_support::PixelTest {
 protected:
     Node* Ui(const std::string& json, Node* parent = nullptr) {
-        std::string err;
-        SceneLoader loader(eng->Types(), eng->Res());
-        Node* n = loader.InstantiateJson(scene(), Json::parse(json), parent, err);
-        EXPECT_TRUE(n) << err;
-        return n;
+        return testing_support::BuildNodes(*eng, scene(), json, parent);
     }
 };
 

@@ -2,19 +2,17 @@
 // microphone's clip to the moment his velocity is set, through the real meter and voice routine.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/Input.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Body.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "game/core/Game.h"
@@ -23,6 +21,7 @@
 #include "game/hero/Player.h"
 #include "game/registry.h"
 #include "support/EngineFixture.h"
+#include "support/MotionProbe.h"
 
 namespace {
 
@@ -37,32 +36,6 @@ constexpr const char* kScene = R"({ "nodes": [
       { "name": "ground", "layer": "Ground", "position": [0, -5],
         "components": [ { "type": "BoxCollider", "size": [40, 3] } ] } ] } ] },
   { "prefab": "level_canvas" } ] })";
-
-// Notes the game time the hero first moves sideways, checked after every physics step and every frame,
-// behind the voice routine (routines resume in the order they started).
-class MotionProbe : public engine::Behaviour {
-public:
-    double seenAt = -1;
-    void Check() {
-        game::Player* p = game::Globe::player.Get();
-        engine::Body* b = p ? p->Rig() : nullptr;
-        if (seenAt < 0 && b && std::fabs(b->Velocity().x) > 0.5f) seenAt = engine()->GetClock().Time();
-    }
-};
-
-engine::Routine EveryStep(MotionProbe* p) {
-    for (;;) {
-        co_await engine::NextFixedStep{};
-        p->Check();
-    }
-}
-
-engine::Routine EveryFrame(MotionProbe* p) {
-    for (;;) {
-        co_await engine::NextFrame{};
-        p->Check();
-    }
-}
 
 class PlayerVoiceLatency : public ::testing::Test {
 protected:
@@ -84,7 +57,8 @@ protected:
         engine::EngineConfig cfg;
         cfg.assetsRoot = assets_.path();
         cfg.dataDir = data_.path();
-        engine::Engine e(cfg);
+        const auto made = engine::MakeEngine(cfg);
+        engine::Engine& e = *made;
         game::RegisterGameTypes(e.Types());
         e.AddService(std::make_unique<engine::Screen>());
         e.AddService(std::make_unique<engine::Input>(e));
@@ -99,20 +73,11 @@ protected:
         if (!e.LoadSceneNow("HeroVoice")) return -1;
         game::Player* player = game::Globe::player.Get();
         if (!player) return -1;
-        auto* probe = e.ActiveScene()->CreateNode("probe")->AddComponent<MotionProbe>();
-        probe->StartRoutine("step", EveryStep(probe));
-        probe->StartRoutine("frame", EveryFrame(probe));
+        auto* probe = testing_support::MotionProbe::Start(*e.ActiveScene());
         while (probe->seenAt < 0 && e.GetClock().Time() < onset + 1) e.Frame(1.0 / 60.0);
         if (probe->seenAt < onset) return -1;
-
-        const int upTo = mic.Position();
-        std::vector<float> clip(static_cast<size_t>(upTo + 1));
-        mic.GetData(clip.data(), upTo + 1, 0);
-        const float scale = (player->VolumeInv() + 150) * 0.5f;
-        for (size_t i = 0; i < clip.size(); ++i)
-            if (std::fabs(clip[i]) * scale >= player->walkMinVol)
-                return probe->seenAt - static_cast<double>(i) / mic.Rate();
-        return -1;
+        const double heard = testing_support::FirstWalkingSample(mic, *player);
+        return heard < 0 ? -1 : probe->seenAt - heard;
     }
 
     testing_support::TempDir assets_, data_;
