@@ -12,7 +12,7 @@ namespace game {
 // a kick ("kick"). A bun that meets the pose far enough in front of him is stopped; one that reaches his
 // body knocks him over. A pose struck when nothing counted has been thrown since the last one loses, so
 // the player waits in silence and reacts just in time. The first of the family's levels played shows an
-// intro. Levels 78 and 79 build on this.
+// intro. Levels 78 and 79 build on this; level 80 is level 79 with its own scene.
 class Player77 : public Player {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.

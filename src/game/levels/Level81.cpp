@@ -51,27 +51,27 @@ void Player81::Flash() {
 }
 
 engine::Routine Player81::Intro() {
-    World* w = world.Get();
-    auto* cam = engine::Camera::Main(*scene());
-    if (!w || !cam) co_return;
-    w->SetGState(GameState::flash);
-    NodeRef camNode(cam->node());
-    const float camX = camNode->Position().x;
+    if (World* w = world.Get()) {
+        w->SetGState(GameState::flash);
+        w->isFollow = false;
+    }
     // The man first, then back to the hero.
-    w->isFollow = false;
-    if (hangMan) Tool::ChangeX(camNode.Get(), hangMan->Position().x);
+    auto* cam = engine::Camera::Main(*scene());
+    NodeRef camNode(cam ? cam->node() : nullptr);
+    const float camX = camNode ? camNode->Position().x : 0;
+    if (camNode && hangMan) Tool::ChangeX(camNode.Get(), hangMan->Position().x);
     Tool::ShowSaid(Need(kSaid1), 2);
     co_await engine::Wait(2.5);
-    Tween::MoveX(camNode, camX, 0.5f);
+    if (camNode) Tween::MoveX(camNode, camX, 0.5f);
     co_await engine::Wait(0.5);
     Tool::ShowSaid(Need(kSaid), 1.5f);
     co_await engine::Wait(2);
     ToRing();
-    if (World* wr = world.Get()) wr->isFollow = true;
+    if (World* w = world.Get()) w->isFollow = true;
     co_await engine::Wait(1);
-    if (World* wr = world.Get(); wr && !wr->Decided()) {
-        wr->ShowHelpStr(2);
-        wr->SetGState(GameState::playing);
+    if (World* w = world.Get(); w && !w->Decided()) {
+        w->ShowHelpStr(2);
+        w->SetGState(GameState::playing);
     }
 }
 
