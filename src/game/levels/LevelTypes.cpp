@@ -54,7 +54,7 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 5, slots 5 to 8: dragging the snake by voice.
     reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
     reg.Behaviour<Snake85>("Snake85");
-    reg.Behaviour<Tip85, Tips>("Tip85").Field("type", &Tip85::type);
+    reg.Behaviour<Tip85, Tips>("Tip85").Field("tipType", &Tip85::type);
     reg.Behaviour<Player86, Player85>("Player86").Field("drag_time", &Player86::drag_time);
     reg.Behaviour<Player87, Player85>("Player87").Field("okTime", &Player87::okTime);
     reg.Behaviour<Player88, Player87>("Player88").Field("attackNo", &Player88::attackNo);
