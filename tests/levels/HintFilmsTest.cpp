@@ -28,6 +28,8 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
     LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", ""};
+    // Some levels take their time: 5-7 is won after a minute's hold.
+    row.maxTime = 90;
     LevelResult res = PlayLevel(row);
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;
