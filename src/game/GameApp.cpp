@@ -1,15 +1,21 @@
 #include "game/GameApp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/Ad.h"
 #include "game/core/Game.h"
 #include "game/core/Globe.h"
 #include "game/core/LocalAdService.h"
+#include "game/core/Tool.h"
 #include "game/hero/Player.h"
 #include "game/registry.h"
+#include "game/screens/Lost.h"
 #include "game/screens/World.h"
 
 namespace game {
@@ -22,6 +28,15 @@ double Round(double v, double perUnit) {
 bool StartedInLevel(const engine::Engine& e) {
     const auto& h = const_cast<engine::Engine&>(e).Scenes().History();
     return !h.empty() && h.front().rfind("Level", 0) == 0;
+}
+
+// Presses the lose screen's retry, as a player would, once the screen is up and nothing is loading yet.
+void Retry(engine::Engine& e) {
+    engine::Scene* s = e.ActiveScene();
+    const Lost* lost = s ? s->FindComponent<Lost>() : nullptr;
+    if (!lost || !lost->Started() || Tool::LoadSceneLocked()) return;
+    engine::Node* redo = s->Find("Canvas/bts/redo");
+    if (auto* bt = redo ? redo->GetComponent<engine::Button>() : nullptr) bt->Click();
 }
 }  // namespace
 
@@ -39,8 +54,14 @@ engine::GameHooks MakeGameHooks() {
          "advertisements: ready (the default), never (none ready), skip (closed early) or fail",
          {"ready", "never", "skip", "fail"}},
         {"--demo", "", "demo mode: no advertisements, every reward at once", {}},
+        {"--tries",
+         "N",
+         "headless from a level: play N tries of it, retrying from the lose screen (default 1)",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     };
-    hooks.start = [](engine::Engine&, const engine::Options& opts) {
+    auto tries = std::make_shared<long>(1);
+    hooks.start = [tries](engine::Engine&, const engine::Options& opts) {
+        if (auto it = opts.extra.find("--tries"); it != opts.extra.end()) *tries = std::stol(it->second);
         if (auto it = opts.extra.find("--ads"); it != opts.extra.end())
             if (auto mode = LocalAdService::ParseMode(it->second)) LocalAdService::SetDefaultMode(*mode);
         Ad::SetServiceFactory(&LocalAdService::Make);
@@ -52,10 +73,15 @@ engine::GameHooks MakeGameHooks() {
         // Made here rather than by the bootstrap alone, so a run started at a level has its advertisements.
         Ad::Create();
     };
-    hooks.stop = [](engine::Engine& e) {
+    hooks.stop = [tries](engine::Engine& e) {
         if (!StartedInLevel(e)) return false;
         const std::string& now = e.Scenes().ActiveName();
-        return now == "Win" || now == "Lost";
+        if (now == "Win") return true;
+        if (now != "Lost") return false;
+        const auto& h = e.Scenes().History();
+        if (std::count(h.begin(), h.end(), "Lost") >= *tries) return true;
+        Retry(e);
+        return false;
     };
     hooks.report = [](engine::Engine&, nlohmann::json& out) {
         const World::Outcome& o = World::outcome;

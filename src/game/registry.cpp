@@ -85,7 +85,8 @@ void RegisterGameTypes(engine::Registry& reg) {
     reg.Behaviour<Tips>("Tips")
         .Field("withMan", &Tips::withMan)
         .Field("endTime", &Tips::endTime)
-        .Field("voice", &Tips::voice);
+        .Field("voice", &Tips::voice)
+        .Field("tries", &Tips::tries, engine::AtLeast(1));
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)

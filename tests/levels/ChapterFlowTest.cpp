@@ -29,10 +29,6 @@ protected:
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
     }
-    bool StepUntil(const std::string& scene, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
-        return Active() == scene;
-    }
 };
 
 TEST_P(ChapterFlow, EveryLevelWonThenNext) {
@@ -46,6 +42,14 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
     for (int k = 0; k < s.levels; ++k) {
         const std::string level = "Level" + std::to_string(scene);
+        // A level that gives in only on a later try is retried from the lose screen until then.
+        for (int t = 1; t < FilmTries(scene); ++t) {
+            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+            ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
+            Frames(2);
+            Listen(scene);
+            Click("Canvas/bts/redo");
+        }
         ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
         ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
         Frames(2);
@@ -58,6 +62,8 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
 
 const Stretch kStretches[] = {
     {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
+    {"chapters 1 and 2 from no progress: all sixteen levels (2-8 won on its third try), then on to level 9",
+     1, 16, "Level9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -19,7 +19,8 @@ std::vector<int> HintNumbers() {
     return out;
 }
 
-// A hint shows a way through its level: the voice its film acts out, played in the level, wins there.
+// A hint shows a way through its level: the voice its film acts out, played in the level, wins there (on the
+// try in a row the hint names).
 class HintFilm : public ::testing::TestWithParam<int> {};
 
 TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
@@ -27,9 +28,10 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     const std::string voice = FilmVoice(GetParam());
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
-    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", ""};
-    // Some levels take their time: 5-7 is won after a minute's hold.
-    row.maxTime = 90;
+    const int tries = FilmTries(GetParam());
+    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1, 40.0 * tries, tries};
+    // 5-7 is won only after a minute's hold.
+    row.maxTime = std::max(row.maxTime, 90.0);
     LevelResult res = PlayLevel(row);
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;

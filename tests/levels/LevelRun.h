@@ -19,6 +19,7 @@ struct LevelRow {
     const char* line;
     int seed = 1;
     double maxTime = 40;
+    int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -36,8 +37,8 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     std::ofstream(voice) << r.voice;
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
-                                          std::to_string(r.maxTime) + " --data-dir " + dir.path() + "/data " +
-                                          extra);
+                                          std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
+                                          " --data-dir " + dir.path() + "/data " + extra);
     LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
     EXPECT_EQ(res.status, 0) << res.out;
     return out;
@@ -62,6 +63,8 @@ inline void ExpectSilenceNeverWins(const char* scene) {
 
 // The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
 std::string FilmVoice(int sceneNo);
+// On which try in a row that voice wins (its Tips.tries): 1 unless the hint says otherwise.
+int FilmTries(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

@@ -140,6 +140,11 @@ protected:
         for (int i = 0; i < n; ++i) eng->Frame(1.0 / 60.0);
     }
     double Now() { return eng->GetClock().Time(); }
+    // Steps until `scene` is the active one, at most `seconds`; whether it is.
+    bool StepUntil(const std::string& scene, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);
+        return Active() == scene;
+    }
 
     // --- the pointer
     // Clicks a button as code would.

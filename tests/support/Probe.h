@@ -71,7 +71,7 @@ inline void Register(engine::Registry& reg) {
         .Field("target", &Probe::target)
         .Field("other", &Probe::other)
         .Field("logFrames", &Probe::logFrames);
-    reg.Behaviour<LoudProbe, Probe>("LoudProbe").Field("volume", &LoudProbe::volume);
+    reg.Behaviour<LoudProbe, Probe>("LoudProbe").Field("volume", &LoudProbe::volume, engine::AtLeast(0));
 }
 
 }  // namespace probe

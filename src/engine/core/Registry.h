@@ -257,6 +257,22 @@ public:
              }});
         return *this;
     }
+    // A field whose value must pass `check` (the reason it is refused, or ""): scene data with any other
+    // value is refused as it loads, with the message naming the field.
+    template <class M, class C, class Check>
+    TypeBuilder& Field(std::string name, M C::*member, Check check) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to the type or a base of it");
+        static_assert(std::is_invocable_r_v<std::string, Check, const M&>);
+        auto set = [member, check](Component& c, const Json& j, FieldContext& ctx, std::string& err) {
+            // A refused value does no harm where it lands: the whole scene is refused with it.
+            M& field = static_cast<T&>(c).*member;
+            if (!FieldCodec<M>::Read(j, field, ctx, err)) return false;
+            err = check(std::as_const(field));
+            return err.empty();
+        };
+        info_.fields.push_back({std::move(name), std::move(set)});
+        return *this;
+    }
     // A node path the type's code relies on; see TypeInfo::needs.
     TypeBuilder& Needs(std::string path) {
         info_.needs.push_back(std::move(path));
@@ -266,6 +282,15 @@ public:
 private:
     TypeInfo& info_;
 };
+
+// A check for Field: the value must be `least` or more.
+template <class M>
+auto AtLeast(M least) {
+    return [least](const M& v) -> std::string {
+        if (v >= least) return {};
+        return "must be " + Json(least).dump() + " or more, got " + Json(v).dump();
+    };
+}
 
 // The one list of every component type scene data may name, with the fields it may set.
 class Registry {

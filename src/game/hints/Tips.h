@@ -33,6 +33,8 @@ public:
     // The voice the film acts out, as a loudness timeline: played in the level, it wins there (the tests
     // check every hint so).
     std::string voice;
+    // On which try in a row that voice wins: more than 1 for a level that gives in only to persistence.
+    int tries = 1;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

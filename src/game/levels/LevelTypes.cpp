@@ -12,6 +12,10 @@
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
 #include "game/levels/Level72.h"
+#include "game/levels/Level73.h"
+#include "game/levels/Level74.h"
+#include "game/levels/Level75.h"
+#include "game/levels/Level76.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level85.h"
 #include "game/levels/Level86.h"
@@ -51,13 +55,27 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("next_flower", &Flower71::next_flower);
     reg.Behaviour<Player72, Player69>("Player72");
     reg.Behaviour<Cloud72>("Cloud72");
+    // Chapter 2, slots 5 to 8: hearts by voice.
+    reg.Behaviour<Heart73>("Heart73").Field("speed", &Heart73::speed);
+    reg.Behaviour<Player73, Player>("Player73")
+        .Field("heartNo", &Player73::heartNo)
+        .Field("freeDie_time", &Player73::freeDie_time);
+    reg.Behaviour<Player74, Player73>("Player74");
+    reg.Behaviour<Player75, Player73>("Player75")
+        .Field("startRain", &Player75::startRain, engine::AtLeast(1));
+    reg.Behaviour<Player76, Player73>("Player76").Field("dieNo", &Player76::dieNo);
+    reg.Behaviour<Tip73, Tips>("Tip73")
+        .Field("send_deTime", &Tip73::send_deTime)
+        .Field("send_no", &Tip73::send_no)
+        .Field("time_inv", &Tip73::time_inv);
     // Chapter 5, slots 5 to 8: dragging the snake by voice.
     reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
     reg.Behaviour<Snake85>("Snake85");
     reg.Behaviour<Tip85, Tips>("Tip85").Field("tipType", &Tip85::type);
     reg.Behaviour<Player86, Player85>("Player86").Field("drag_time", &Player86::drag_time);
     reg.Behaviour<Player87, Player85>("Player87").Field("okTime", &Player87::okTime);
-    reg.Behaviour<Player88, Player87>("Player88").Field("attackNo", &Player88::attackNo);
+    reg.Behaviour<Player88, Player87>("Player88")
+        .Field("attackNo", &Player88::attackNo, engine::AtLeast(1.0f));
     // Chapter 6, slots 5 to 8: the shot by voice.
     reg.Behaviour<Player89, Player>("Player89")
         .Field("endTime", &Player89::endTime)
@@ -68,6 +86,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player92, Player89>("Player92");
 }
 
-void ResetLevelState() {}
+void ResetLevelState() {
+    Player76::die_no = 0;
+}
 
 }  // namespace game

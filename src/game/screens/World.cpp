@@ -19,6 +19,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Tool.h"
 #include "game/hero/Player.h"
+#include "game/levels/Level76.h"
 #include "game/screens/Chapter.h"
 
 namespace game {
@@ -162,6 +163,8 @@ void World::ShowHelpStr(float time) {
 void World::ButtonDown(Node* tr) {
     if (tr && tr->name == kBackBt.Name()) {
         Tool::LoadScene("Chapter", 0.2f);
+        // Level 76's courtships start over once the player leaves for the chapters; a retry keeps them.
+        Player76::die_no = 0;
     }
     SoundManager::SoundEffects("click", 0.5f);
 }

@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
             "wrong type",
             R"({"nodes": [{"name": "w", "children": [{"name": "p", "components": [{"type": "Probe", "count": "7"}]}]}]})",
             {"w/p", "Probe.count", "whole number"}},
+        Broken{
+            "value out of the field's range",
+            R"({"nodes": [{"name": "w", "children": [{"name": "p", "components": [{"type": "LoudProbe", "volume": -1}]}]}]})",
+            {"w/p", "LoudProbe.volume", "must be 0 or more, got -1"}},
         Broken{"bad enum",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "mood": "Angry"}]}]})",
                {"Probe.mood", "Angry", "Calm"}},
