@@ -126,6 +126,20 @@ TEST_F(Snake, Level87WinsOnlyForTwoSecondsHeldAfterOkTime) {
     EXPECT_EQ(game::Globe::strInfo, "坚持一分钟，蛇累死了～");
 }
 
+// Level 88's snake bites at least once: a scene that says fewer bites is refused as it loads.
+TEST_F(Snake, FewerThanOneBiteIsRefused) {
+    ASSERT_TRUE(Load("Level88"));
+    engine::SceneLoader loader(eng->Types(), eng->Res());
+    for (const char* bites : {"0", "0.5", "-1"}) {
+        std::string err;
+        const auto node = nlohmann::json::parse(
+            std::string(R"({"name": "hero88", "components": [{"type": "Player88", "attackNo": )") + bites +
+            "}]}");
+        EXPECT_EQ(loader.InstantiateJson(S(), node, nullptr, err), nullptr) << bites;
+        EXPECT_NE(err.find("Player88.attackNo: must be 1.0 or more"), std::string::npos) << err;
+    }
+}
+
 // A bite that lands once the level is decided bites nothing, and the moment he is stunned after a bite he
 // escaped does not put a decided level back into play.
 TEST_F(Snake, ABiteAfterTheOutcomeLeavesItStanding) {
