@@ -2,6 +2,7 @@
 #include "LevelRun.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
+#include "engine/core/Random.h"
 #include "game/core/Rms.h"
 #include "game/screens/Chapter.h"
 #include "support/GameFixture.h"
@@ -51,6 +52,8 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
             Click("Canvas/bts/redo");
         }
         ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+        // Up but not started: its draws start from the seed of its headless runs (a snake's bites).
+        engine::Random::Seed(1);
         ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
         Frames(2);
         scene = game::Chapter::GetSenceNob(first + k + 1);
