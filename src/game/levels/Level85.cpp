@@ -37,6 +37,15 @@ void HoldAt(Node* snake, const Node* hand) {
     const engine::Vec2 s = snake->LocalScale();
     snake->SetLocalScale({kStretch, s.y});
 }
+
+// A sound of the snake's, unless it is gone by then.
+void SoundLater(Node* snake, const char* clip, float vol, float after) {
+    Tool::Delay_do(
+        [ref = NodeRef(snake), clip, vol] {
+            if (ref) SoundManager::SoundEffects(clip, vol);
+        },
+        after);
+}
 }  // namespace level85
 
 // --- the hero
@@ -226,7 +235,7 @@ void Snake85::Die() {
     state = States::die;
     Tween::Kill(node());
     Tool::ChooseName(node(), kDie.Name(), -1, "");
-    Tool::ObjDelayDo(node(), 0.5f, [] { SoundManager::SoundEffects("pa", 0.5f); });
+    level85::SoundLater(node(), "pa", 0.5f, 0.5f);
 }
 
 float Snake85::Attack() {
@@ -240,7 +249,8 @@ float Snake85::Attack() {
         anim->SetFrame(0);
         anim->RePlay();
     }
-    Tool::ObjDelayDo(node(), t, [] { SoundManager::SoundEffects("so", 0.2f); });
+    // Not bound to the snake's tweens: a grab during the bite must not silence it.
+    level85::SoundLater(node(), "so", 0.2f, t);
     return t;
 }
 

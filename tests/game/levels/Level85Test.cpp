@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/physics/Body.h"
+#include "engine/tween/Tween.h"
+#include "game/hero/FrameAnimation.h"
 #include "game/levels/Level85.h"
 #include "game/levels/Level86.h"
 #include "game/levels/Level87.h"
@@ -167,6 +170,38 @@ TEST_F(Snake, ABiteAfterTheOutcomeLeavesItStanding) {
         Step(1);
         EXPECT_EQ(game::World::outcome.type, game::EndType::win);
         EXPECT_EQ(game::Globe::strInfo, "won");
+    }
+}
+
+// The hint's film: the man walks up to the snake in 3 s, takes it and drags it back (2 units in 5-5's
+// hint, 3 in 5-8's, where he then jumps clear of the bite and lets the snake go).
+TEST_F(Snake, TheHintDragsTheSnakeBackAndJumpsClearOfTheBite) {
+    const struct {
+        const char* scene;
+        float dragged;
+        bool jumps;
+    } cases[] = {{"Tip85", 2, false}, {"Tip88", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Fresh();
+        Open(c.scene);
+        Node* man = Find("man");
+        Step(3.05);
+        EXPECT_NEAR(man->Position().x, 2, 0.05f);
+        EXPECT_EQ(SnakeNode()->Parent(), man);
+        EXPECT_TRUE(Shown("man/body/drag"));
+        Step(0.1 + 1.5 * c.dragged);
+        EXPECT_NEAR(man->Position().x, 2 - c.dragged, 0.05f);
+        EXPECT_FALSE(Find("man/body/drag")->GetComponent<game::FrameAnimation>()->isRun);
+        if (!c.jumps) continue;
+        Step(5);
+        EXPECT_EQ(S85().state, game::Snake85::States::attack);
+        EXPECT_TRUE(Shown("man/body/stand"));
+        EXPECT_LT(man->GetComponent<engine::Body>()->Velocity().x, -5);
+        EXPECT_NE(SnakeNode()->Parent(), man) << "the snake flies off with him";
+        Step(0.4);
+        EXPECT_EQ(S85().state, game::Snake85::States::move);
+        EXPECT_FALSE(engine::Tween::IsTweening(SnakeNode())) << "it was stopped at once";
     }
 }
 
