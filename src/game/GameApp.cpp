@@ -45,7 +45,7 @@ engine::GameHooks MakeGameHooks() {
     hooks.name = "Shouty";
     hooks.command = "shouty";
     // Well past walking (Player::walkMinVol) and past jumping (Player::jumpMinVol).
-    hooks.keyboardVoice = {.speak = 3, .shout = 12};
+    hooks.keyboardVoice = {.speak = 3, .shout = 12, .scream = 45};
     hooks.firstScene = "Game";
     hooks.registerTypes = RegisterGameTypes;
     hooks.options = {

@@ -149,9 +149,11 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     SetupAudioOutput(engine, opts);
     SetupMicrophone(
         engine, opts,
-        [&input]() -> std::pair<bool, bool> {
+        [&input] {
             const bool speak = input.IsKeyDown(Key::Space);
-            return {speak, speak && input.IsKeyDown(Key::Shift)};
+            return VoiceKeysHeld{.speak = speak,
+                                 .shout = speak && input.IsKeyDown(Key::Shift),
+                                 .scream = speak && input.IsKeyDown(Key::Ctrl)};
         },
         hooks.keyboardVoice);
     if (hooks.start) hooks.start(engine, opts);

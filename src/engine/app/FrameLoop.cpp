@@ -30,6 +30,9 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT:
             return Key::Shift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+            return Key::Ctrl;
         case SDL_SCANCODE_RETURN:
             return Key::Return;
         case SDL_SCANCODE_ESCAPE:

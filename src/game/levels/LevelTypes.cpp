@@ -5,6 +5,10 @@
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
+#include "game/levels/Level17.h"
+#include "game/levels/Level20.h"
+#include "game/levels/Level21.h"
+#include "game/levels/Level23.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -45,6 +49,11 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("rightRubber", &Player13::rightRubber);
     reg.Behaviour<World14, World>("World14");
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
+    // Chapters 5 and 6: the rolling hero and the runner.
+    reg.Behaviour<Player17, Player>("Player17").Field("speed_sca", &Player17::speed_sca);
+    reg.Behaviour<Player20, Player17>("Player20");
+    reg.Behaviour<Player21, Player>("Player21");
+    reg.Behaviour<World23, World>("World23");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);

@@ -240,20 +240,33 @@ TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
     }
 }
 
-TEST_F(MicrophoneTest, KeyboardSpeaksAtThreeAndShoutsAtTwelve) {
-    std::pair<bool, bool> keys{false, false};
+TEST_F(MicrophoneTest, KeyboardSpeaksAtThreeShoutsAtTwelveAndScreamsAtFortyFive) {
+    VoiceKeysHeld keys;
+    auto& mic = Add(std::make_unique<KeyboardVoice>([&] { return keys; },
+                                                    VoiceKeyLevels{.speak = 3, .shout = 12, .scream = 45}));
+    ASSERT_TRUE(StartFirst(mic));
+    struct {
+        bool speak, shout, scream;
+        float loud;
+    } cases[] = {{false, false, false, 0}, {true, false, false, 3}, {false, true, false, 12},
+                 {true, true, false, 12},  {true, false, true, 45}, {true, true, true, 45},
+                 {false, false, false, 0}};
+    for (const auto& c : cases) {
+        keys = {c.speak, c.shout, c.scream};
+        Step(0.1);
+        EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout << c.scream;
+    }
+}
+
+// Without a scream level the scream key is no louder than the others held with it.
+TEST_F(MicrophoneTest, KeyboardWithoutAScreamLevelShoutsAtMost) {
+    VoiceKeysHeld keys{.speak = true, .shout = true, .scream = true};
     auto& mic =
         Add(std::make_unique<KeyboardVoice>([&] { return keys; }, VoiceKeyLevels{.speak = 3, .shout = 12}));
     ASSERT_TRUE(StartFirst(mic));
-    struct {
-        bool speak, shout;
-        float loud;
-    } cases[] = {{false, false, 0}, {true, false, 3}, {false, true, 12}, {true, true, 12}, {false, false, 0}};
-    for (const auto& c : cases) {
-        keys = {c.speak, c.shout};
-        Step(0.1);
-        EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout;
-    }
+    Step(0.1);
+    EXPECT_NEAR(Loudness(mic), 12, 1e-4);
+    EXPECT_EQ(mic.SourceName().find("scream"), std::string::npos);
 }
 
 TEST_F(MicrophoneTest, NoMicrophoneRecordsNothingReadsZeroAndSaysSoOnce) {
@@ -284,11 +297,8 @@ TEST_F(MicrophoneTest, RefusedDeviceFallsSilentOrToTheKeyboard) {
         LogCapture log;
         std::unique_ptr<VoiceSource> keys;
         if (c.keyboard)
-            keys = std::make_unique<KeyboardVoice>(
-                [] {
-                    return std::pair{false, true};
-                },
-                VoiceKeyLevels{.speak = 3, .shout = 12});
+            keys = std::make_unique<KeyboardVoice>([] { return VoiceKeysHeld{.shout = true}; },
+                                                   VoiceKeyLevels{.speak = 3, .shout = 12});
         Microphone mic(*eng, std::make_unique<RefusingVoice>(), "test", std::move(keys));
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(StartFirst(mic), c.keyboard);
