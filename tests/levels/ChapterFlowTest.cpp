@@ -67,8 +67,9 @@ const Stretch kStretches[] = {
     {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
     {"chapters 1 and 2 from no progress: all sixteen levels (2-8 won on its third try), then on to level 9",
      1, 16, "Level9"},
-    // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
-    {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
+    // Lands on "Level25" once level 25 is built.
+    {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then back to the chapters", 5,
+     16, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
