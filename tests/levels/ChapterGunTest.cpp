@@ -15,7 +15,7 @@ const LevelRow kRows[] = {
     {"6-5: two seconds after the swing began is too late.", "Level89", "0 0\n6.3 12\n6.55 0\n", "lose",
      "我去!"},
 
-    {"6-6: the man walks in as the talk ends; a shout at that very moment shoots him.", "Level90",
+    {"6-6: the man walks up as the talk ends; a shout at that very moment shoots him.", "Level90",
      "0 0\n4.4 12\n4.7 0\n", "win", "说开枪就开枪，我说到做到！"},
     {"6-6: a moment later the voice is off, and he cannot bring himself to shoot.", "Level90",
      "0 0\n4.6 12\n4.85 0\n", "lose", "对不起，我下不了手~"},

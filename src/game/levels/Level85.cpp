@@ -26,11 +26,10 @@ constexpr float kStopShort = 0.3f;
 constexpr float kWalkBy = 10, kWalkFor = 5;
 constexpr float kDragBy = 10, kDragFor = 15;
 constexpr float kGrabAfter = 0.1f;
-// Held by the tail, the snake is stretched a little.
 constexpr float kStretch = 1.2f;
 constexpr float kCrawlFor = 4;
 
-// The drag's steps, after the grab: at the hand, stretched, and the animation of the pull.
+// Held by the tail: the tip at his hand, the snake stretched a little.
 void HoldAt(Node* snake, const Node* hand) {
     if (!snake || !hand) return;
     snake->SetPosition(hand->Position());

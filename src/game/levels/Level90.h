@@ -5,7 +5,7 @@
 
 namespace game {
 
-// A man walks in as the talk ends. The gun is ready at once, but 0.3 s later the voice is switched off:
+// A man walks up as the talk ends. The gun is ready at once, but 0.3 s later the voice is switched off:
 // only a shot at once wins.
 class Player90 : public Player89 {
 public:
