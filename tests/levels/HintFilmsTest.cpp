@@ -29,7 +29,9 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
     const int tries = FilmTries(GetParam());
-    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1, 40.0 * tries, tries};
+    const std::string seen = FilmSeen(GetParam());
+    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1,
+                 40.0 * tries,      tries,         seen.c_str()};
     // 5-7 is won only after a minute's hold.
     row.maxTime = std::max(row.maxTime, 90.0);
     LevelResult res = PlayLevel(row);

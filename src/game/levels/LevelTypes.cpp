@@ -20,7 +20,13 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
 #include "game/levels/Level85.h"
 #include "game/levels/Level86.h"
 #include "game/levels/Level87.h"
@@ -30,6 +36,7 @@
 #include "game/levels/Level90.h"
 #include "game/levels/Level91.h"
 #include "game/levels/Level92.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -77,6 +84,29 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
     // Chapter 5, slots 5 to 8: dragging the snake by voice.
     reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
     reg.Behaviour<Snake85>("Snake85");
