@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Contact.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Rms.h"
 #include "game/core/Tool.h"
@@ -128,15 +127,11 @@ TEST_F(Creep, TheHeartBeatsFasterTheNearerHeIsButNeverEveryFrame) {
 // loads, naming the field.
 TEST_F(Creep, AWatchRangeThatCanDrawNothingIsRefused) {
     Open("Level93");
-    engine::SceneLoader loader(eng->Types(), eng->Res());
-    for (int rang : {1, 0, -3}) {
-        std::string err;
-        const auto node =
-            nlohmann::json::parse(R"({"name": "creeper", "components": [{"type": "Player93", "rang_max": )" +
-                                  std::to_string(rang) + "}]}");
-        EXPECT_EQ(loader.InstantiateJson(S(), node, nullptr, err), nullptr) << rang;
-        EXPECT_NE(err.find("Player93.rang_max: must be 2 or more"), std::string::npos) << err;
-    }
+    for (int rang : {1, 0, -3})
+        EXPECT_NE(FieldRefusal("Player93", "rang_max", rang).find("Player93.rang_max: must be 2 or more"),
+                  std::string::npos)
+            << rang;
+    EXPECT_EQ(FieldRefusal("Player93", "rang_max", 2), "");
 }
 
 // Reaching her wins with the naive line. The first time of the four levels they talk; later on his heart

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "engine/io/SceneLoader.h"
 #include "game/levels/Level97.h"
 #include "support/GameFixture.h"
 
@@ -68,15 +67,11 @@ TEST_F(Push, SweatDropsAreSpreadOverTheCredit) {
 // The sweat drops are spread over poopTime: a level needs one at least.
 TEST_F(Push, ASceneWithoutSweatDropsIsRefused) {
     Open("Level97");
-    engine::SceneLoader loader(eng->Types(), eng->Res());
-    for (int no : {0, -1}) {
-        std::string err;
-        const auto node =
-            nlohmann::json::parse(R"({"name": "pusher", "components": [{"type": "Player98", "sweatNo": )" +
-                                  std::to_string(no) + "}]}");
-        EXPECT_EQ(loader.InstantiateJson(S(), node, nullptr, err), nullptr) << no;
-        EXPECT_NE(err.find("Player98.sweatNo: must be 1 or more"), std::string::npos) << err;
-    }
+    for (int no : {0, -1})
+        EXPECT_NE(FieldRefusal("Player98", "sweatNo", no).find("Player98.sweatNo: must be 1 or more"),
+                  std::string::npos)
+            << no;
+    EXPECT_EQ(FieldRefusal("Player98", "sweatNo", 1), "");
 }
 
 // Seed 1 brings the mosquito at 19 s. Pushing from 11.5 s the poop drops at about 19.2 s, while the mosquito
