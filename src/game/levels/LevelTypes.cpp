@@ -6,6 +6,10 @@
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
+#include "game/levels/Level17.h"
+#include "game/levels/Level20.h"
+#include "game/levels/Level21.h"
+#include "game/levels/Level23.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -17,7 +21,13 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
 #include "game/levels/Level9.h"
 #include "game/levels/Level93.h"
 #include "game/levels/Level94.h"
@@ -26,6 +36,7 @@
 #include "game/levels/Level97.h"
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -45,6 +56,11 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("rightRubber", &Player13::rightRubber);
     reg.Behaviour<World14, World>("World14");
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
+    // Chapters 5 and 6: the rolling hero and the runner.
+    reg.Behaviour<Player17, Player>("Player17").Field("speed_sca", &Player17::speed_sca);
+    reg.Behaviour<Player20, Player17>("Player20");
+    reg.Behaviour<Player21, Player>("Player21");
+    reg.Behaviour<World23, World>("World23");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -68,6 +84,29 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
     // Chapter 7, slots 5 to 8: creeping up on the girl.
     reg.Behaviour<Player93, Player>("Player93")
         .Field("showFlashSaid", &Player93::showFlashSaid)
