@@ -27,7 +27,7 @@ public:
     // The intro and the win talk play once for the four levels together.
     static constexpr const char* kIntroKey = "said1s_93";
     static constexpr const char* kTalkKey = "said93";
-    // Seconds between two watches of hers at the least: no heart beat is shorter.
+    // The shortest time between two heart beats: a beat's own length.
     static constexpr float kBeat = 0.2f;
 
     bool showFlashSaid = false;  // always play the intro and the win talk

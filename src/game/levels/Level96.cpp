@@ -43,8 +43,8 @@ void Player96::OnTriggerEnter(const engine::Contact& c) {
     Node* tri = c.other;
     if (!tri) return;
     const std::string name = tri->name;  // closing it renames it
-    if (name != kTrap && name != kSteps && name != kClosing) return;
     engine::Log::Line("tri obj=", name);
+    if (name != kTrap && name != kSteps && name != kClosing) return;
     Tool::CloseTri(tri, 0);
     if (name == kTrap) {
         FallDown();
