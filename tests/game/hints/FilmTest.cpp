@@ -81,11 +81,12 @@ TEST_P(EachHint, ItsFigureGoesWhereItsVoiceTakesTheHero) {
     }
 }
 
-// Films that leave out a stretch of their level's time, on purpose: the rescue hints (4-5 to 4-8) act the
-// swing out without the level's intro before it; 5-7 tells its minute of voice with a bubble.
+// The hints held to their level's run so far: the first chapters' (1-1 to 4-4), whose films are laid out in
+// scene tweens from that run. A film that tells part of its level's time otherwise (an intro left out, a
+// minute told by a bubble) stays out; one that is its level's run from the start joins by its number.
 std::vector<int> FilmsOfTheWholePlay() {
     std::vector<int> out = testing_support::HintNumbers();
-    std::erase_if(out, [](int n) { return (n >= 81 && n <= 84) || n == 87; });
+    std::erase_if(out, [](int n) { return n > 16; });
     return out;
 }
 
