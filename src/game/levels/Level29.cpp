@@ -69,8 +69,12 @@ void Player29_1::Awake() {
     startVolDo = false;
     InitData();
     // InitData made him the level's hero; the first one is, whoever woke last.
-    if (Node* first = world_tr ? world_tr->Find("player") : nullptr)
-        if (auto* hero = first->GetComponent<Player>(); hero && hero != this) Globe::player = hero;
+    Node* first = world_tr ? world_tr->Find("player") : nullptr;
+    auto* hero = first ? first->GetComponent<Player>() : nullptr;
+    if (!hero || hero == this) return;
+    Globe::player = hero;
+    // One level, one win line: the partner reaching a flag first wins it with the first hero's.
+    if (win_str.empty()) win_str = hero->win_str;
 }
 
 }  // namespace game
