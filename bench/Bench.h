@@ -17,6 +17,9 @@ BenchConfig& Config();
 
 double NowMs();
 
+// The nodes of the scene the teardown is timed on.
+constexpr int kTeardownNodes = 80000;
+
 // Median and 99th percentile of a list of figures (sorted in place).
 double Percentile(std::vector<double>& v, double p);
 

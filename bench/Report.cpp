@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "Bench.h"
+
 namespace bench {
 namespace {
 
@@ -119,6 +121,16 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
              med < 20});
     }
     for (const auto& r : results) {
+        if (!Kind(r.name, "teardown")) continue;
+        if (!r.error.empty()) {
+            errorRow(r, "scene teardown");
+            continue;
+        }
+        const double med = Get(r, "median_ms");
+        add({"scene teardown", Subject(r.name) + " side by side", Fixed(med, 1) + " ms", "< 100 ms",
+             med < 100});
+    }
+    for (const auto& r : results) {
         if (!Kind(r.name, "coldstart")) continue;
         if (!r.error.empty()) {
             errorRow(r, "cold start");
@@ -218,6 +230,10 @@ std::string PerformancePage(const std::string& table, const std::string& machine
           "first frame of a scene, which also makes its textures, is shown apart.\n"
        << "- **scene load**: every scene loaded into a fresh engine (nothing cached), 40 times; the "
           "median is held to the goal.\n"
+          "- **scene teardown**: a scene of " +
+              std::to_string(kTeardownNodes) +
+              " nodes side by side "
+              "destroyed, 10 times.\n"
        << "- **cold start**: a new process started with a data folder of a returning player, up to the "
           "moment the first frame of `MainMenu` has been shown in a window (SDL's dummy video and audio "
           "drivers unless SDL_VIDEODRIVER / SDL_AUDIODRIVER say otherwise). It includes the bootstrap "

@@ -41,6 +41,16 @@ int FilmTries(int sceneNo) {
     return film ? film->value("tries", 1) : 1;
 }
 
+std::string FilmSeen(int sceneNo) {
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    std::string out;
+    if (film && film->contains("seen") && (*film)["seen"].is_array())
+        for (const auto& key : (*film)["seen"])
+            if (key.is_string()) out += (out.empty() ? "" : ",") + key.get<std::string>();
+    return out;
+}
+
 TEST_P(SilenceNeverWins, In30Seconds) {
     ExpectSilenceNeverWins(GetParam().c_str());
 }

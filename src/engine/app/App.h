@@ -17,7 +17,10 @@ class Registry;
 struct GameHooks {
     std::string name;     // the window's title, and the data folder's name
     std::string command;  // the program's name in its messages and screenshot files
-    // How loud holding Space (speaking) and Shift+Space (shouting) is, for players without a microphone.
+    // Shown to the player, over the details, when a second copy is started on the same data folder.
+    std::string alreadyRunning;
+    // How loud holding Space (speaking), Shift+Space (shouting) and Ctrl+Space (screaming) is, for players
+    // without a microphone.
     VoiceKeyLevels keyboardVoice;
     std::string firstScene;
     std::function<void(Registry&)> registerTypes;

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// The keys the game reads (the keyboard microphone: Space speaks, Shift+Space shouts).
-enum class Key { Space, Shift, Return, Escape, Left, Right, Up, Down, Count };
+// The keys the game reads (the keyboard microphone: Space speaks, Shift+Space shouts, Ctrl+Space screams).
+enum class Key { Space, Shift, Ctrl, Return, Escape, Left, Right, Up, Down, Count };
 
-// "space", "shift", "return" (or "enter"), "escape", "left", "right", "up", "down".
+// "space", "shift", "ctrl", "return" (or "enter"), "escape", "left", "right", "up", "down".
 std::optional<Key> KeyByName(std::string_view name);
 
 }  // namespace engine

@@ -43,6 +43,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::ShowStartError(const std::string& title, const std::string& playerText,
+                            const std::string& details) {
+    const std::string text = playerText.empty() ? details : playerText + "\n\n" + details;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Line("can't show a message box (", SDL_GetError(), ")");
+}
+
 Vec2 Window::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

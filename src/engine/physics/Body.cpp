@@ -75,7 +75,7 @@ void Body::Create(PhysicsWorld& w) {
     Node* n = node();
     b2BodyDef def;
     def.type = ToB2(bodyType);
-    def.position = physics_detail::ToB2(n->Position().xy());
+    def.position = physics_detail::PoseToB2(n->Position().xy());
     def.angle = Finite(n->Rotation() * kDeg2Rad);
     def.linearVelocity = physics_detail::ToB2({Finite(velocity_.x), Finite(velocity_.y)});
     def.angularVelocity = freezeRotation ? 0 : Finite(angularVelocity_ * kDeg2Rad);
@@ -251,7 +251,7 @@ void Body::SyncToWorld(PhysicsWorld& w, float dt) {
         const Vec2 p = s_->movePending ? s_->moveTarget : FromB2(b->GetPosition());
         const float a = s_->rotatePending ? s_->rotateTarget * kDeg2Rad : b->GetAngle();
         if (bodyType == BodyType::Static || !Drive(p, a, dt))
-            b->SetTransform(physics_detail::ToB2(p), NearestAngle(a, b->GetAngle()));
+            b->SetTransform(physics_detail::PoseToB2(p), NearestAngle(a, b->GetAngle()));
     }
     s_->movePending = s_->rotatePending = false;
     if (want && b->GetType() == b2_dynamicBody && (freezeX || freezeY)) {
@@ -279,7 +279,7 @@ void Body::AfterStep() {
             // place in its tree, so only a body that is visibly off is put back.
             const b2Vec2 off = b->GetPosition() - physics_detail::ToB2(s_->drivenPos);
             if (off.Length() > kDriveSlack || std::fabs(b->GetAngle() - s_->drivenAngle) > kDriveSlack)
-                b->SetTransform(physics_detail::ToB2(s_->drivenPos), s_->drivenAngle);
+                b->SetTransform(physics_detail::PoseToB2(s_->drivenPos), s_->drivenAngle);
             drivenTo.emplace(s_->drivenPos, s_->drivenAngle);
         }
         b->SetLinearVelocity(physics_detail::ToB2(s_->savedVelocity));

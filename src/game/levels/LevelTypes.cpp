@@ -1,13 +1,14 @@
 #include "game/levels/LevelTypes.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Registry.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
+#include "game/levels/Level17.h"
+#include "game/levels/Level20.h"
+#include "game/levels/Level21.h"
+#include "game/levels/Level23.h"
 #include "game/levels/Level25.h"
 #include "game/levels/Level26.h"
 #include "game/levels/Level27.h"
@@ -24,8 +25,15 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -45,15 +53,18 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("rightRubber", &Player13::rightRubber);
     reg.Behaviour<World14, World>("World14");
     reg.Behaviour<Player16, Player13>("Player16").Field("cloud", &Player16::cloud);
+    // Chapters 5 and 6: the rolling hero and the runner.
+    reg.Behaviour<Player17, Player>("Player17").Field("speed_sca", &Player17::speed_sca);
+    reg.Behaviour<Player20, Player17>("Player20");
+    reg.Behaviour<Player21, Player>("Player21");
+    reg.Behaviour<World23, World>("World23");
     // Chapter 7, slots 1 to 4: the turret and the ring of bullets.
     reg.Behaviour<Player25, Player>("Player25").Field("speed", &Player25::speed);
     reg.Behaviour<Bullet>("Bullet").Field("ownDestroy", &Bullet::ownDestroy);
     reg.Behaviour<World25, World>("World25")
-        .Field("viruss", &World25::viruss,
-               [](const std::vector<engine::NodeRef>& v) {
-                   return v.empty() ? std::string("needs at least one virus") : std::string();
-               })
-        .Field("virusNo", &World25::virusNo, engine::AtLeast(1));
+        .Field("viruss", &World25::viruss)
+        .Field("virusNo", &World25::virusNo, engine::AtLeast(1))
+        .Check([](const World25& w) { return w.viruss.empty() ? "viruss: needs at least one virus" : ""; });
     reg.Behaviour<Player26, Player25>("Player26");
     reg.Behaviour<Player27, Player>("Player27")
         .Field("cirBullets_rig", &Player27::cirBullets_rig)
@@ -85,6 +96,29 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
 }
 
 void ResetLevelState() {

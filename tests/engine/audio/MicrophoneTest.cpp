@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -219,9 +222,35 @@ TEST_F(MicrophoneTest, WavVoiceIsConvertedToMono16k) {
     EXPECT_NEAR(Loudness(mic), 0.25 * 75, 0.05);
 }
 
+// A 16-bit PCM WAV header over `dataBytes` of silence.
+std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes) {
+    std::string w = "RIFF----WAVEfmt ";
+    auto le = [&w](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    le(16, 4);
+    le(1, 2);  // PCM
+    le(channels, 2);
+    le(rate, 4);
+    le(rate * channels * 2, 4);
+    le(channels * 2u, 2);
+    le(16, 2);
+    w += "data";
+    le(dataBytes, 4);
+    w.append(dataBytes, '\0');
+    return w;
+}
+
 TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
     const char odd[6] = {};
     const float nan = std::nanf("");
+    const std::string oneHz = Wav(1, 1, 200), noChannels = Wav(16000, 0, 200), long8k = Wav(8000, 1, 9700000);
+    const std::string zero = data_.path() + "/zero.raw", fifo = data_.path() + "/fifo.voice",
+                      huge = data_.path() + "/huge.f32";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, uintmax_t{100} << 30);
     struct {
         std::string file;
         const char* says;
@@ -229,7 +258,15 @@ TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
         {WriteFile("odd.raw", odd, sizeof odd), "not a whole number of float32 samples"},
         {WriteFile("nan.f32", &nan, sizeof nan), "sample 0 is not a number"},
         {WriteFile("bad.wav", odd, sizeof odd), "not a readable WAV"},
-        {data_.path() + "/missing.voice", "can't open"},
+        // Each of these took gigabytes or never ended.
+        {WriteFile("1hz.wav", oneHz.data(), oneHz.size()),
+         "a rate of 1 Hz, where a recording has 8000 to 192000"},
+        {WriteFile("mute.wav", noChannels.data(), noChannels.size()), "0 channels"},
+        {WriteFile("long.wav", long8k.data(), long8k.size()), "606 s, longer than the 600 s"},
+        {zero, "not a regular file"},
+        {fifo, "not a regular file"},
+        {huge, "100 GB, more than the 37 MB"},
+        {data_.path() + "/missing.voice", "can't read"},
         {std::string(SHOUTY_FIXTURES) + "/AudioBad.voice", "AudioBad.voice, line 3: expected"},
         {data_.path() + "/voice.mp3", "not a voice file"},
     };
@@ -240,20 +277,33 @@ TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
     }
 }
 
-TEST_F(MicrophoneTest, KeyboardSpeaksAtThreeAndShoutsAtTwelve) {
-    std::pair<bool, bool> keys{false, false};
+TEST_F(MicrophoneTest, KeyboardSpeaksAtThreeShoutsAtTwelveAndScreamsAtFortyFive) {
+    VoiceKeysHeld keys;
+    auto& mic = Add(std::make_unique<KeyboardVoice>([&] { return keys; },
+                                                    VoiceKeyLevels{.speak = 3, .shout = 12, .scream = 45}));
+    ASSERT_TRUE(StartFirst(mic));
+    struct {
+        bool speak, shout, scream;
+        float loud;
+    } cases[] = {{false, false, false, 0}, {true, false, false, 3}, {false, true, false, 12},
+                 {true, true, false, 12},  {true, false, true, 45}, {true, true, true, 45},
+                 {false, false, false, 0}};
+    for (const auto& c : cases) {
+        keys = {c.speak, c.shout, c.scream};
+        Step(0.1);
+        EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout << c.scream;
+    }
+}
+
+// Without a scream level the scream key is no louder than the others held with it.
+TEST_F(MicrophoneTest, KeyboardWithoutAScreamLevelShoutsAtMost) {
+    VoiceKeysHeld keys{.speak = true, .shout = true, .scream = true};
     auto& mic =
         Add(std::make_unique<KeyboardVoice>([&] { return keys; }, VoiceKeyLevels{.speak = 3, .shout = 12}));
     ASSERT_TRUE(StartFirst(mic));
-    struct {
-        bool speak, shout;
-        float loud;
-    } cases[] = {{false, false, 0}, {true, false, 3}, {false, true, 12}, {true, true, 12}, {false, false, 0}};
-    for (const auto& c : cases) {
-        keys = {c.speak, c.shout};
-        Step(0.1);
-        EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout;
-    }
+    Step(0.1);
+    EXPECT_NEAR(Loudness(mic), 12, 1e-4);
+    EXPECT_EQ(mic.SourceName().find("scream"), std::string::npos);
 }
 
 TEST_F(MicrophoneTest, NoMicrophoneRecordsNothingReadsZeroAndSaysSoOnce) {
@@ -284,11 +334,8 @@ TEST_F(MicrophoneTest, RefusedDeviceFallsSilentOrToTheKeyboard) {
         LogCapture log;
         std::unique_ptr<VoiceSource> keys;
         if (c.keyboard)
-            keys = std::make_unique<KeyboardVoice>(
-                [] {
-                    return std::pair{false, true};
-                },
-                VoiceKeyLevels{.speak = 3, .shout = 12});
+            keys = std::make_unique<KeyboardVoice>([] { return VoiceKeysHeld{.shout = true}; },
+                                                   VoiceKeyLevels{.speak = 3, .shout = 12});
         Microphone mic(*eng, std::make_unique<RefusingVoice>(), "test", std::move(keys));
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(StartFirst(mic), c.keyboard);

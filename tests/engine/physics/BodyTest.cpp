@@ -297,3 +297,24 @@ TEST_F(PhysicsTest, ARoundedBoxSlidesOverTheSeamBetweenTwoGroundPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each number in range, the world transform past it: a collider below such nodes once stopped the game in a
+// Box2D assertion.
+TEST_F(PhysicsTest, ATransformThatOverflowsTheFloatRangeDoesNotStopTheGame) {
+    ASSERT_TRUE(Load("Empty"));
+    const char* trees[] = {
+        R"({"name": "a", "position": [3e38, 0], "children": [{"name": "b", "position": [3e38, 0],
+            "components": [{"type": "Body", "bodyType": "Dynamic"}, {"type": "BoxCollider", "size": [1, 1]}]}]})",
+        R"({"name": "a", "rotation": 3e38, "children": [{"name": "b", "rotation": 3e38,
+            "components": [{"type": "BoxCollider", "size": [1, 1]}]}]})",
+        R"({"name": "a", "scale": 3e38, "children": [{"name": "b", "position": [3e38, 3e38],
+            "components": [{"type": "BoxCollider", "size": [1, 1]}]}]})",
+    };
+    for (const char* tree : trees) ASSERT_NE(Spawn(tree), nullptr) << tree;
+    Step(0.5);
+    EXPECT_EQ(World().B2().GetBodyCount(), 4);  // the world's own and one for each
+}
+
+}  // namespace

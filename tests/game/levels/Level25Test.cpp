@@ -138,9 +138,10 @@ TEST_F(Turret, AWorldWithNothingToSendIsRefused) {
         const char* fields;
         const char* message;
     } cases[] = {
-        {R"("virusNo": 0)", "World25.virusNo: must be 1 or more"},
+        {R"("virusNo": 0, "viruss": ["world/grounds/viruses/virus0"])", "World25.virusNo: must be 1 or more"},
         {R"("virusNo": -2)", "World25.virusNo: must be 1 or more"},
         {R"("viruss": [])", "World25.viruss: needs at least one virus"},
+        {R"("virusNo": 3)", "World25.viruss: needs at least one virus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
