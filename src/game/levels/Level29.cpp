@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Contact.h"
-#include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Globe.h"
 #include "game/core/Tool.h"
@@ -69,7 +68,7 @@ void Player29_1::Awake() {
     startVolDo = false;
     InitData();
     // InitData made him the level's hero; the first one is, whoever woke last.
-    Node* first = world_tr ? world_tr->Find("player") : nullptr;
+    Node* first = Need(kFirst);
     auto* hero = first ? first->GetComponent<Player>() : nullptr;
     if (!hero || hero == this) return;
     Globe::player = hero;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,19 @@ protected:
     void StepUntilSent(int n) {
         for (int i = 0; i < 60 * 30 && World().VirusesSent() < n; ++i) Frames(1);
         ASSERT_EQ(World().VirusesSent(), n);
+    }
+    // Shots fired in `seconds` at loudness `loud`, counted as reloads begin; `each` runs after every frame.
+    int ShotsIn(const game::Player25& p, float loud, double seconds, const std::function<void()>& each = {}) {
+        loudness = loud;
+        int shots = 0;
+        bool could = p.CanShoot();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Frames(1);
+            if (could && !p.CanShoot()) ++shots;
+            could = p.CanShoot();
+            if (each) each();
+        }
+        return shots;
     }
     // A bullet of the level's own, not fired: where the template stands, over the turret and its post.
     game::Bullet* NewBullet() {
@@ -162,16 +176,10 @@ TEST_F(Turret, AHeldShoutFiresEveryThreeTenthsTheSameWay) {
     Step(0.5);
     EXPECT_NEAR(TurretBody().AngularVelocity(), p.speed, 1e-3);
     loudness = 12;
-    Frames(3);
+    Frames(3);  // the first shot
     const float aim = Hero().node()->Rotation();
-    int shots = 0;
-    bool could = p.CanShoot();
-    for (int i = 0; i < 3 * 60; ++i) {
-        Frames(1);
-        if (could && !p.CanShoot()) ++shots;
-        could = p.CanShoot();
-        EXPECT_NEAR(Hero().node()->Rotation(), aim, 1e-3) << "at frame " << i;
-    }
+    const int shots =
+        ShotsIn(p, 12, 3, [&] { EXPECT_NEAR(Hero().node()->Rotation(), aim, 1e-3) << "at " << Now(); });
     EXPECT_GE(shots, 9);
     EXPECT_LE(shots, 10);
     loudness = 0;
@@ -194,20 +202,8 @@ TEST_F(Turret, SteeredByVoiceItFiresOnlyInSilence) {
         Step(0.4);
         EXPECT_NEAR(TurretBody().AngularVelocity(), s.spin * p.speed, 1e-3);
     }
-    // Counted as reloads begin: a shot starts one.
-    auto shotsIn = [&](float loud, double seconds) {
-        loudness = loud;
-        int shots = 0;
-        bool could = p.CanShoot();
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            Frames(1);
-            if (could && !p.CanShoot()) ++shots;
-            could = p.CanShoot();
-        }
-        return shots;
-    };
-    EXPECT_EQ(shotsIn(12, 1), 0) << "no shot while it turns";
-    const int shots = shotsIn(0, 2);
+    EXPECT_EQ(ShotsIn(p, 12, 1), 0) << "no shot while it turns";
+    const int shots = ShotsIn(p, 0, 2);
     EXPECT_GE(shots, 3);
     EXPECT_LE(shots, 4);
 }
