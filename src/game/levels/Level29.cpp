@@ -76,4 +76,14 @@ void Player29_1::Awake() {
     if (win_str.empty()) win_str = hero->win_str;
 }
 
+void Player29_1::FixedUpdate() {
+    // The level's end stops the first hero only: this one stops with him, with the outcome's face.
+    if (World* w = world.Get(); w && !w->Enabled()) {
+        ToHead(World::outcome.type == EndType::win ? "win" : "die");
+        SetEnabled(false);
+        return;
+    }
+    Player29::FixedUpdate();
+}
+
 }  // namespace game

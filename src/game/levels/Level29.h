@@ -37,13 +37,16 @@ private:
 };
 
 // The partner: no microphone and no voice routine of his own; he walks and jumps when the first hero
-// tells him to. Whichever of the two the scene sets up first, the hero of the level (Globe::player, the
-// one the end screen and the report follow) stays the first, the node "world/player".
+// tells him to. The level's end freezes him with the same face as the first. Whichever of the two the scene
+// sets up first, the hero of the level (Globe::player, the one the end screen and the report follow) stays
+// the first, the node "world/player".
 class Player29_1 : public Player29 {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.
     static constexpr engine::NodePath kFirst{"world/player"};
     static constexpr engine::NodePath kNeeds[] = {kFirst};
+
+    void FixedUpdate() override;
 
 protected:
     void Awake() override;

@@ -22,7 +22,7 @@ protected:
 };
 
 // Whichever of the two the scene sets up first, the level's hero is the one with the microphone (the end
-// screen's and the report's), and a win by his partner shows the level's line.
+// screen's and the report's), and a win by his partner shows the level's line and his face.
 TEST_F(TwoHeroes, TheLevelsHeroIsTheFirstWhicheverWakesLast) {
     for (const char* scene : {"Level29", "TwoHeroesPartnerFirst"}) {
         SCOPED_TRACE(scene);
@@ -30,6 +30,10 @@ TEST_F(TwoHeroes, TheLevelsHeroIsTheFirstWhicheverWakesLast) {
         Frames(1);
         EXPECT_EQ(game::Globe::player.Get(), &First());
         Partner().node()->SetPosition(Find("world/grounds/flag1")->Position().xy());
+        for (int i = 0; i < 30 && !W().Decided(); ++i) Frames(1);
+        Frames(2);
+        EXPECT_TRUE(Shown("world/player1/head/win")) << "he stops with the first, with his face";
+        EXPECT_FALSE(Partner().Enabled());
         ASSERT_TRUE(StepUntil("Win", 2));
         Frames(1);
         EXPECT_EQ(TextAt("Canvas/str"), "上下一条心～");
