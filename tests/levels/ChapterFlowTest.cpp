@@ -73,8 +73,9 @@ const Stretch kStretches[] = {
      1, 16, "Level9"},
     {"chapters 3 and 4: levels 9 to 12, 77 to 80, 13 to 16 and 81 to 84, then on to chapter 5", 3, 16,
      "Level17"},
-    // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
-    {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
+    // Lands on "Level25" once level 25 is built.
+    {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then back to the chapters", 5,
+     16, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -32,6 +32,8 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     const std::string seen = FilmSeen(GetParam());
     LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1,
                  40.0 * tries,      tries,         seen.c_str()};
+    // 5-7 is won only after a minute's hold.
+    row.maxTime = std::max(row.maxTime, 90.0);
     LevelResult res = PlayLevel(row);
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;

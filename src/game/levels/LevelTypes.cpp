@@ -32,7 +32,15 @@
 #include "game/levels/Level81.h"
 #include "game/levels/Level83.h"
 #include "game/levels/Level84.h"
+#include "game/levels/Level85.h"
+#include "game/levels/Level86.h"
+#include "game/levels/Level87.h"
+#include "game/levels/Level88.h"
+#include "game/levels/Level89.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Level90.h"
+#include "game/levels/Level91.h"
+#include "game/levels/Level92.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -119,6 +127,22 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
     reg.Behaviour<Player83, Player81>("Player83");
     reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
+    // Chapter 5, slots 5 to 8: dragging the snake by voice.
+    reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
+    reg.Behaviour<Snake85>("Snake85");
+    reg.Behaviour<Tip85, Tips>("Tip85").Field("tipType", &Tip85::type);
+    reg.Behaviour<Player86, Player85>("Player86").Field("drag_time", &Player86::drag_time);
+    reg.Behaviour<Player87, Player85>("Player87").Field("okTime", &Player87::okTime);
+    reg.Behaviour<Player88, Player87>("Player88")
+        .Field("attackNo", &Player88::attackNo, engine::AtLeast(1.0f));
+    // Chapter 6, slots 5 to 8: the shot by voice.
+    reg.Behaviour<Player89, Player>("Player89")
+        .Field("endTime", &Player89::endTime)
+        .Field("one_gun", &Player89::one_gun);
+    reg.Behaviour<Bullet89>("Bullet89");
+    reg.Behaviour<Player90, Player89>("Player90");
+    reg.Behaviour<Player91, Player89>("Player91");
+    reg.Behaviour<Player92, Player89>("Player92");
 }
 
 void ResetLevelState() {
