@@ -1,6 +1,7 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level100.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -41,6 +42,13 @@
 #include "game/levels/Level90.h"
 #include "game/levels/Level91.h"
 #include "game/levels/Level92.h"
+#include "game/levels/Level93.h"
+#include "game/levels/Level94.h"
+#include "game/levels/Level95.h"
+#include "game/levels/Level96.h"
+#include "game/levels/Level97.h"
+#include "game/levels/Level98.h"
+#include "game/levels/Level99.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -143,6 +151,20 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player90, Player89>("Player90");
     reg.Behaviour<Player91, Player89>("Player91");
     reg.Behaviour<Player92, Player89>("Player92");
+    // Chapter 7, slots 5 to 8: creeping up on the girl.
+    reg.Behaviour<Player93, Player>("Player93")
+        .Field("showFlashSaid", &Player93::showFlashSaid)
+        .Field("rang_max", &Player93::rang_max, engine::AtLeast(2));
+    reg.Behaviour<Player94, Player93>("Player94");
+    reg.Behaviour<Player95, Player94>("Player95");
+    reg.Behaviour<Player96, Player95>("Player96");
+    // Chapter 8, slots 5 to 8: pushing by voice.
+    reg.Behaviour<Player97, Player>("Player97")
+        .Field("poopTime", &Player97::poopTime)
+        .Field("sweatNo", &Player97::sweatNo, engine::AtLeast(1));
+    reg.Behaviour<Player98, Player97>("Player98");
+    reg.Behaviour<Player99, Player98>("Player99");
+    reg.Behaviour<Player100, Player99>("Player100");
 }
 
 void ResetLevelState() {
