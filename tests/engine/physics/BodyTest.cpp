@@ -99,6 +99,24 @@ TEST_F(PhysicsTest, KinematicBodyMovedByCodeCarriesWhatStandsOnIt) {
     EXPECT_NEAR(body->Position().x, platform->Position().x, 1e-4f);
 }
 
+TEST_F(PhysicsTest, KinematicBodyWhoseScaleChangesKeepsMovingAndTurning) {
+    Blank();
+    Node* holder = Spawn(R"({"name": "holder"})");
+    Node* ring = Spawn(R"({"name": "ring", "components": [{"type": "Body", "bodyType": "Kinematic",
+        "velocity": [1, 0], "angularVelocity": 90}, {"type": "BoxCollider", "size": [1, 0.2]}]})",
+                       holder);
+    // Grown a little on every frame, and its parent too: neither is a move, so nothing holds it back.
+    for (int i = 1; i <= 60; ++i) {
+        ring->SetLocalScale({1 + 0.01f * static_cast<float>(i), 1});
+        holder->SetLocalScale({1, 1 + 0.005f * static_cast<float>(i)});
+        Frames(1);
+    }
+    const float t = static_cast<float>(eng->GetClock().FixedTime());
+    EXPECT_NEAR(ring->Position().x, t, 1e-3f);
+    EXPECT_NEAR(ring->Rotation(), 90 * t, 0.1f);
+    EXPECT_NEAR(ring->GetComponent<Body>()->AngularVelocity(), 90, 1e-3f);
+}
+
 TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyThroughWhatIsInTheWay) {
     Blank();
     Node* pusher = Spawn(R"({"name": "pusher", "components": [{"type": "Body", "bodyType": "Kinematic"},

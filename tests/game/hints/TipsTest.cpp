@@ -116,14 +116,21 @@ TEST_F(TipsTest, TheCameraKeepsItsDistanceToTheFigureUnlessToldNotTo) {
 TEST_F(TipsTest, TheFiguresWearTheChosenHead) {
     SaveDrawing(1, "init.png", paint_test::Filled(128, 128, 90, 10, 200));
     game::Rms::Record("head_folder", 1);
-    Open("Tip2", [this](Tips&) {
-        scene().CreateNode("man1")->AddComponent<engine::SpriteRenderer>()->sprite =
-            engine::Sprite::Load("head/init");
-    });
-    for (const char* path : {"man/head/init", "man1"}) {
-        const auto& sp = Find(path)->GetComponent<engine::SpriteRenderer>()->sprite;
-        ASSERT_TRUE(sp.Source()) << path;
-        EXPECT_EQ(sp.Source()->GetKind(), engine::SpriteSource::Kind::Pixels) << path;
+    // A second figure with a sprite of its own, and one shaped like the first (a head with its faces).
+    for (const char* face : {"man1", "man1/head/init"}) {
+        SCOPED_TRACE(face);
+        Open("Tip2", [this, face](Tips&) {
+            engine::Node* man1 = scene().CreateNode("man1");
+            engine::Node* f = std::string(face) == "man1"
+                                  ? man1
+                                  : scene().CreateNode("init", scene().CreateNode("head", man1));
+            f->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load("head/init");
+        });
+        for (const char* path : {"man/head/init", face}) {
+            const auto& sp = Find(path)->GetComponent<engine::SpriteRenderer>()->sprite;
+            ASSERT_TRUE(sp.Source()) << path;
+            EXPECT_EQ(sp.Source()->GetKind(), engine::SpriteSource::Kind::Pixels) << path;
+        }
     }
     // The backdrop is up behind everything.
     const auto* bc = Find("world/bc")->GetComponent<engine::SpriteRenderer>();
