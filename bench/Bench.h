@@ -19,11 +19,15 @@ BenchConfig& Config();
 
 double NowMs();
 
+// The nodes of the scene the teardown is timed on.
+constexpr int kTeardownNodes = 80000;
+
 // Median and 99th percentile of a list of figures (sorted in place).
 double Percentile(std::vector<double>& v, double p);
 
 void RegisterSimulation();
 void RegisterFrames();
+void RegisterTeardown();
 void RegisterVoice();
 void RegisterProcesses();
 

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 2;
     RegisterSimulation();
     RegisterFrames();
+    RegisterTeardown();
     RegisterProcesses();
     RegisterVoice();
 

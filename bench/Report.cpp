@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "Bench.h"
+
 namespace bench {
 namespace {
 
@@ -132,6 +134,11 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
                  (firstStart < 0 ? std::string("-") : Fixed(firstStart, 1)) + " ms",
              "<= 16.7 ms", load <= kBudgetMs});
     });
+    each("teardown", "scene teardown", [&](const Collector::Result& r) {
+        const double med = Get(r, "median_ms");
+        add({"scene teardown", Subject(r.name) + " side by side", Fixed(med, 1) + " ms", "< 100 ms",
+             med < 100});
+    });
     each("coldstart", "cold start", [&](const Collector::Result& r) {
         const double med = Get(r, "median_ms");
         add({"cold start", "to the first frame of " + Subject(r.name) + " on screen",
@@ -224,6 +231,10 @@ std::string PerformancePage(const std::string& table, const std::string& machine
           "first frame of a scene, which also makes its textures, is shown apart.\n"
        << "- **scene load**: every scene loaded into a fresh engine (nothing cached), 40 times; the "
           "median is held to the goal.\n"
+          "- **scene teardown**: a scene of " +
+              std::to_string(kTeardownNodes) +
+              " nodes side by side "
+              "destroyed, 10 times.\n"
        << "- **cold start**: a new process started with a data folder of a returning player, up to the "
           "moment the first frame of `MainMenu` has been shown in a window (SDL's dummy video and audio "
           "drivers unless SDL_VIDEODRIVER / SDL_AUDIODRIVER say otherwise). It includes the bootstrap "

@@ -44,6 +44,7 @@ engine::GameHooks MakeGameHooks() {
     engine::GameHooks hooks;
     hooks.name = "Shouty";
     hooks.command = "shouty";
+    hooks.alreadyRunning = "游戏已经在运行了。";  // "The game is already running."
     // Well past walking (Player::walkMinVol) and past jumping (Player::jumpMinVol).
     hooks.keyboardVoice = {.speak = 3, .shout = 12, .scream = 45};
     hooks.firstScene = "Game";

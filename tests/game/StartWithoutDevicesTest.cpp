@@ -1,6 +1,7 @@
 // The game starts and plays without the things a machine may lack: a microphone, a sound card, a font,
 // a data folder it may write. Each time the run goes on and one log line says what is missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,7 @@ protected:
         std::ofstream(tmp_.path() + "/no-fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
         std::ofstream(tmp_.path() + "/walk.voice") << "0 0\n0.6 3\n";
         std::ofstream(tmp_.path() + "/a-file") << "not a folder\n";
+        ::mkfifo((tmp_.path() + "/pipe.ttf").c_str(), 0600);  // the font library would wait on it for ever
     }
     std::string Expand(std::string s) const {
         for (size_t at; (at = s.find("$T")) != std::string::npos;) s.replace(at, 2, tmp_.path());
@@ -80,9 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "FONTCONFIG_FILE=$T/no-fonts.conf", "no font with Chinese glyphs found", "png"},
         Missing{"no_font_file", "--screenshot Level1 $T/shot.png --at 2 --font $T/none.ttf --data-dir $T/d",
                 "", "none.ttf: can't open it", "png"},
+        Missing{"font_is_a_pipe", "--screenshot Level1 $T/shot.png --at 2 --font $T/pipe.ttf --data-dir $T/d",
+                "", "pipe.ttf: can't open it (not a regular file)", "png"},
         // Running as root, permissions stop nothing: a data folder below a plain file can't be made.
         Missing{"data_folder_not_writable", "--headless --max-time 1 --data-dir $T/a-file/data", "",
                 "prefs: can't write", "json"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A windowed run with no display to show it on (SDL falls back to drivers that draw nowhere) stops at once
+// with one line that says so and points to --headless, instead of running unseen until killed.
+TEST(StartWithoutADisplay, AWindowedRunSaysSoAndStops) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        testing_support::TempDir tmp;
+        const std::string log = tmp.path() + "/run.log";
+        const auto r =
+            testing_support::RunShouty("--scene Level1 --log " + log + " --data-dir " + tmp.path() + "/d",
+                                       std::string("timeout 20 env SDL_VIDEODRIVER=") + driver);
+        EXPECT_EQ(r.status, 1) << "124 is the timeout: it ran on unseen";
+        int saying = 0;
+        for (const auto& l : Lines(log))
+            saying += l.find("no display") != std::string::npos && l.find("--headless") != std::string::npos;
+        EXPECT_EQ(saying, 1);
+    }
+}
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/io/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/RunShouty.h"
 
@@ -20,6 +22,8 @@ struct LevelRow {
     int seed = 1;
     double maxTime = 40;
     int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
+    // One-time intros already seen: their records, comma-separated, are set before the run (a later play).
+    const char* seen = "";
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -35,6 +39,11 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     testing_support::TempDir dir;
     const std::string voice = dir.path() + "/run.voice";
     std::ofstream(voice) << r.voice;
+    if (*r.seen) {
+        engine::Prefs prefs(dir.path() + "/data");
+        std::stringstream keys(r.seen);
+        for (std::string key; std::getline(keys, key, ',');) prefs.SetInt(key, 1);
+    }
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
                                           std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
@@ -65,6 +74,8 @@ inline void ExpectSilenceNeverWins(const char* scene) {
 std::string FilmVoice(int sceneNo);
 // On which try in a row that voice wins (its Tips.tries): 1 unless the hint says otherwise.
 int FilmTries(int sceneNo);
+// The intros a player has seen by the time he gets to that hint (its Tips.seen), comma-separated.
+std::string FilmSeen(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

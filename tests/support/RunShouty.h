@@ -20,13 +20,16 @@ struct ProcessResult {
 };
 
 // Runs build/shouty (SHOUTY_BIN) with the given arguments (shell words) through the shell, after the
-// environment prefix `env` ("SDL_AUDIODRIVER=disk ...").
+// environment prefix `env` ("SDL_AUDIODRIVER=disk ..."). A run given no data folder gets one of its own
+// instead of the user's: runs in parallel on one folder would keep each other off it.
 inline ProcessResult RunShouty(const std::string& args, const std::string& env = "") {
     TempDir dir;
     const std::string errFile = dir.path() + "/stderr";
     const char* bin = std::getenv("SHOUTY_BIN");
-    const std::string cmd = env + (env.empty() ? "" : " ") + "'" + std::string(bin ? bin : "build/shouty") +
-                            "' " + args + " 2>'" + errFile + "'";
+    const std::string own =
+        args.find("--data-dir") == std::string::npos ? "XDG_DATA_HOME='" + dir.path() + "' " : "";
+    const std::string cmd = own + env + (env.empty() ? "" : " ") + "'" +
+                            std::string(bin ? bin : "build/shouty") + "' " + args + " 2>'" + errFile + "'";
     FILE* p = popen(cmd.c_str(), "r");
     ProcessResult r;
     std::array<char, 4096> buf{};

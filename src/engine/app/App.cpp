@@ -19,12 +19,15 @@
 #include "engine/app/Input.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/VoiceSource.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/DataLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/PhysicsTrace.h"
@@ -147,6 +150,7 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     if (!opts.logFile.empty() && !Log::OpenFile(opts.logFile))
         Log::Line("can't write the log file ", opts.logFile, "; logging to stderr only");
 
+    // Files the run was given are read before anything starts: a bad one is the caller's slip, said at once.
     std::optional<InputScript> script;
     if (!opts.inputFile.empty()) {
         std::string err;
@@ -156,12 +160,41 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
             return 2;
         }
     }
+    std::unique_ptr<VoiceSource> voice;
+    if (!opts.voiceFile.empty()) {
+        std::string err;
+        voice = LoadVoiceFile(opts.voiceFile, err);
+        if (!voice) {
+            std::cerr << program << ": can't use the voice file: " << err << "\n";
+            return 2;
+        }
+    }
 
     Random::Seed(opts.seed);
     EngineConfig cfg;
     cfg.assetsRoot = opts.assets.empty() ? DefaultAssets() : opts.assets;
     cfg.dataDir = ResolveDataDir(opts.dataDir, hooks.name);
-    if (!cfg.dataDir.empty()) Files::RemoveUnfinishedWrites(cfg.dataDir);
+    std::optional<DataLock> lock;
+    if (!cfg.dataDir.empty()) {
+        lock.emplace(cfg.dataDir);
+        if (lock->GetState() == DataLock::State::Busy) {
+            const std::string text = "the game is already running on the data folder " + cfg.dataDir + " (" +
+                                     lock->Reason() +
+                                     "); a second copy there would write over its progress, so this one "
+                                     "does not start";
+            std::cerr << program << ": " << text << "\n";
+            Log::Write(text);
+            if (!opts.headless && opts.screenshotScene.empty())
+                Window::ShowStartError(hooks.name, hooks.alreadyRunning, text);
+            Log::CloseFile();
+            return 1;
+        }
+        if (lock->GetState() == DataLock::State::Unavailable)
+            Log::Line("data folder: ", lock->Reason(),
+                      "; going on without keeping other copies of the game off it");
+        // Only now is it sure that no other copy is writing there.
+        Files::RemoveUnfinishedWrites(cfg.dataDir);
+    }
     const std::unique_ptr<Engine> made = MakeEngine(cfg);
     Engine& engine = *made;
     if (hooks.registerTypes) hooks.registerTypes(engine.Types());
@@ -176,18 +209,20 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     std::unique_ptr<Window> window;
     if (!opts.headless && !screenshot) {
         std::string err;
-        window = Window::Open(hooks.name, opts.width, opts.height, ResolveCacheDir(opts.cacheDir, hooks.name),
-                              err);
-        if (window) {
-            const Vec2 size = window->DrawableSize();
-            screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-        } else {
-            Log::Line(err, "; running headless instead (see --headless)");
+        opts.cacheDir = ResolveCacheDir(opts.cacheDir, hooks.name);
+        window = Window::Open(hooks.name, opts.width, opts.height, opts.cacheDir, err);
+        if (!window) {
+            // Not on to an unseen run that must be killed: say so and stop.
+            Log::Line("shouty: can't open a window: ", err, "; to run without one, use --headless");
+            Log::CloseFile();
+            return 1;
         }
+        const Vec2 size = window->DrawableSize();
+        screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
     }
     SetupAudioOutput(engine, opts);
     SetupMicrophone(
-        engine, opts,
+        engine, opts, std::move(voice),
         [&input] {
             const bool speak = input.IsKeyDown(Key::Space);
             return VoiceKeysHeld{.speak = speak,

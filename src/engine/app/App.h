@@ -18,6 +18,8 @@ class Registry;
 struct GameHooks {
     std::string name;     // the window's title, and the data folder's name
     std::string command;  // the program's name in its messages and screenshot files
+    // Shown to the player, over the details, when a second copy is started on the same data folder.
+    std::string alreadyRunning;
     // How loud holding Space (speaking), Shift+Space (shouting) and Ctrl+Space (screaming) is, for players
     // without a microphone.
     VoiceKeyLevels keyboardVoice;

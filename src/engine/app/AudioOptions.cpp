@@ -5,7 +5,6 @@
 
 #include "engine/app/Options.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/audio/AudioSetup.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/SdlCapture.h"
 #include "engine/base/Log.h"
@@ -25,16 +24,13 @@ AudioOutput& SetupAudioOutput(Engine& engine, const Options& opts) {
         engine, device ? AudioOutput::Device::Open : AudioOutput::Device::None));
 }
 
-Microphone& SetupMicrophone(Engine& engine, const Options& opts, VoiceKeys keys, VoiceKeyLevels levels) {
-    std::unique_ptr<VoiceSource> source;
+Microphone& SetupMicrophone(Engine& engine, const Options& opts, std::unique_ptr<VoiceSource> voice,
+                            VoiceKeys keys, VoiceKeyLevels levels) {
+    std::unique_ptr<VoiceSource> source = std::move(voice);
     std::string reason;
-    if (!opts.voiceFile.empty()) {
-        std::string err;
-        source = LoadVoiceFile(opts.voiceFile, err);
-        if (!source) reason = "can't use the voice file: " + err;
-    } else if (!opts.micDevice.empty() || !Windowless(opts)) {
+    if (!source && (!opts.micDevice.empty() || !Windowless(opts))) {
         source = std::make_unique<SdlCapture>(opts.micDevice.empty() ? "default" : opts.micDevice);
-    } else {
+    } else if (!source) {
         reason = std::string(opts.headless ? "a headless run" : "a screenshot") +
                  " hears nothing unless given --voice FILE or --mic NAME";
     }

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Files.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -51,8 +52,9 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
 }
 
 std::string ScreenshotPath(const Engine& engine, const std::string& program) {
-    const std::string dir =
-        engine.Config().dataDir.empty() ? std::string(".") : engine.Config().dataDir + "/screenshots";
+    const std::string dir = engine.Config().dataDir.empty()
+                                ? std::string(".")
+                                : engine.Config().dataDir + "/" + std::string(Files::kScreenshotFolder);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     char stamp[32];

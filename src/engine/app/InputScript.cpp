@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -91,14 +91,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err = "input " + file + ": can't read it";
+    std::string why;
+    auto text = Files::ReadText(file, kMaxFileBytes, &why);
+    if (!text) {
+        err = "input " + file + ": " + why;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), file, err);
+    return Parse(*text, file, err);
 }
 
 std::vector<ScriptEvent> InputScript::TakeDue(double time) {

@@ -27,6 +27,9 @@ struct ScriptEvent {
 // "#" starts a comment. Times are game seconds from the start of the run and never go back.
 class InputScript {
 public:
+    // Hours of taps; a larger file is no script.
+    static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
     // The script, or nothing with `err` naming the line at fault.
     static std::optional<InputScript> Parse(std::string_view text, const std::string& name, std::string& err);
     static std::optional<InputScript> Load(const std::string& file, std::string& err);

@@ -34,7 +34,7 @@ std::string Devices() {
 }
 
 std::string BootId() {
-    const auto bytes = Files::ReadAll("/proc/sys/kernel/random/boot_id");
+    const auto bytes = Files::ReadAll("/proc/sys/kernel/random/boot_id", 64);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "";
 }
 
@@ -63,7 +63,7 @@ std::string RendererChoice::Fingerprint() {
 
 bool RendererChoice::KnownSoftware(std::string* gl) const {
     if (file_.empty() || !Files::Exists(file_)) return false;
-    const auto bytes = Files::ReadAll(file_);
+    const auto bytes = Files::ReadAll(file_, kMaxFileBytes);
     if (!bytes) return false;
     const auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     auto text = [&](const char* key) {

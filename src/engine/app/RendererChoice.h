@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace engine {
 // for the machine as it is now (its display, graphics devices, driver settings and boot).
 class RendererChoice {
 public:
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
+
     // `file`: where the answer is kept; empty keeps nothing.
     explicit RendererChoice(std::string file) : file_(std::move(file)) {}
 

@@ -53,6 +53,13 @@ std::unique_ptr<Window> Window::Make(const std::string& title, int width, int he
         err = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // With no display SDL falls back to drivers that show nothing: a window there would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        err = "no display (SDL's \"" + driver + "\" video driver shows nothing)";
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     // Drawn in software, the picture goes straight into the window: SDL would otherwise show it through
     // an OpenGL texture, which on Mesa's software rasteriser costs more than the drawing.
@@ -121,6 +128,13 @@ Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::ShowStartError(const std::string& title, const std::string& playerText,
+                            const std::string& details) {
+    const std::string text = playerText.empty() ? details : playerText + "\n\n" + details;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Line("can't show a message box (", SDL_GetError(), ")");
 }
 
 Vec2 Window::DrawableSize() const {

@@ -19,6 +19,10 @@ public:
     // about the machine's OpenGL; empty: nothing is kept.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
                                         const std::string& cacheDir, std::string& err);
+    // A box telling the player why the game did not start, for a start from the desktop, where no one
+    // reads the terminal. Nothing without a display.
+    static void ShowStartError(const std::string& title, const std::string& playerText,
+                               const std::string& details);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -56,18 +59,58 @@ bool Convert(SDL_AudioFormat format, int inChannels, int inRate, const void* dat
     return true;
 }
 
+uint32_t LittleEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+// What is wrong with the WAV's format chunk for a recording, or "".
+std::string WavFormatFault(const std::vector<uint8_t>& b) {
+    if (b.size() < 12 || (std::memcmp(b.data(), "RIFF", 4) != 0 && std::memcmp(b.data(), "RF64", 4) != 0) ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return "not a readable WAV: no RIFF/WAVE header";
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t size = LittleEndian(b, at + 4, 4);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            if (size < 16 || at + 8 + 16 > b.size())
+                return "not a readable WAV: its format chunk is cut short";
+            const uint32_t channels = LittleEndian(b, at + 10, 2), hz = LittleEndian(b, at + 12, 4);
+            if (channels < 1 || channels > kMaxWavChannels)
+                return std::to_string(channels) + " channels, where a recording has 1 to " +
+                       std::to_string(kMaxWavChannels);
+            if (hz < kMinWavRate || hz > kMaxWavRate)
+                return "a rate of " + std::to_string(hz) + " Hz, where a recording has " +
+                       std::to_string(kMinWavRate) + " to " + std::to_string(kMaxWavRate);
+            return {};
+        }
+        at += 8 + size + (size & 1);
+    }
+    return "not a readable WAV: no format chunk";
+}
+
 }  // namespace
 
 bool LoadWavAsFloat(const std::string& file, int channels, int rate, std::vector<float>& out,
                     std::string& err) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return err = "can't open " + file, false;
+    auto bytes = Files::ReadAll(file, kMaxWavBytes, &err);
+    if (!bytes) return false;
+    // Refused before anything is decoded: the resampler's work, and what it makes, grow with the rate
+    // ratio, and a 1 Hz header over a few bytes asks for gigabytes.
+    if (std::string why = WavFormatFault(*bytes); !why.empty()) return err = file + ": " + why, false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!rw) return err = "can't read " + file + ": " + SDL_GetError(), false;
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &len))
         return err = file + ": not a readable WAV: " + SDL_GetError(), false;
     std::unique_ptr<Uint8, WavFree> buf(raw);
+    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
+    if (const double seconds = len / frameBytes / spec.freq; seconds > kMaxWavSeconds)
+        return err = file + ": " + std::to_string(static_cast<long>(seconds)) + " s, longer than the " +
+                     std::to_string(static_cast<long>(kMaxWavSeconds)) + " s a recording may last",
+               false;
     if (!Convert(spec.format, spec.channels, spec.freq, buf.get(), len, channels, rate, out, err))
         return err = file + ": " + err, false;
     return true;

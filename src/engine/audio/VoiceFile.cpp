@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/AudioConvert.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -17,16 +17,15 @@ bool IsRaw(const std::string& file) {
 }
 
 bool LoadRaw(const std::string& file, std::vector<float>& out, std::string& err) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return err = "can't open " + file, false;
-    const auto bytes = static_cast<size_t>(in.tellg());
-    if (bytes % sizeof(float) != 0)
-        return err = file + ": " + std::to_string(bytes) + " bytes is not a whole number of float32 samples",
+    const auto maxBytes = static_cast<size_t>(kMaxWavSeconds * VoiceFile::kRawRate) * sizeof(float);
+    auto bytes = Files::ReadAll(file, maxBytes, &err);
+    if (!bytes) return false;
+    if (bytes->size() % sizeof(float) != 0)
+        return err = file + ": " + std::to_string(bytes->size()) +
+                     " bytes is not a whole number of float32 samples",
                false;
-    out.resize(bytes / sizeof(float));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(bytes)))
-        return err = "can't read " + file, false;
+    out.resize(bytes->size() / sizeof(float));
+    std::memcpy(out.data(), bytes->data(), bytes->size());
     for (size_t i = 0; i < out.size(); ++i)
         if (!std::isfinite(out[i]))
             return err = file + ": sample " + std::to_string(i) + " is not a number", false;

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -64,11 +64,9 @@ std::unique_ptr<VoiceTimeline> VoiceTimeline::Parse(std::string_view text, std::
 }
 
 std::unique_ptr<VoiceTimeline> VoiceTimeline::Load(const std::string& file, std::string& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return err = "can't open " + file, nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto t = Parse(ss.str(), err);
+    auto text = Files::ReadText(file, kMaxFileBytes, &err);
+    if (!text) return nullptr;
+    auto t = Parse(*text, err);
     if (!t) return err = file + ", " + err, nullptr;
     t->name_ = std::filesystem::path(file).filename().string();
     return t;

@@ -16,6 +16,8 @@ class VoiceTimeline : public VoiceSource {
 public:
     // A point later than this is surely a typing slip (and would overflow a sample count).
     static constexpr double kMaxTime = 1e6;
+    // Hours of one line a frame; a larger file is no timeline.
+    static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
     struct Point {
         double time = 0;

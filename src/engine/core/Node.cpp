@@ -117,6 +117,13 @@ std::shared_ptr<Node> Node::DetachFromParent() {
     return self;
 }
 
+std::vector<std::shared_ptr<Node>> Node::DetachChildren() {
+    std::vector<std::shared_ptr<Node>> kids = std::move(children_);
+    children_.clear();
+    for (auto& ch : kids) ch->parent_ = nullptr;
+    return kids;
+}
+
 void Node::SetSceneRecursive(Scene* s) {
     scene_ = s;
     for (auto& ch : children_) ch->SetSceneRecursive(s);

@@ -138,6 +138,8 @@ public:
     // Engine internals.
     void AttachChild(std::shared_ptr<Node> child, int index = -1);
     std::shared_ptr<Node> DetachFromParent();
+    // Every child at once, in one pass (one DetachFromParent each is a search of the rest).
+    std::vector<std::shared_ptr<Node>> DetachChildren();
     Node* RawParent() const { return parent_; }
     void SetSceneRecursive(Scene* s);
     void MarkSceneRoot() { isSceneRoot_ = true; }

@@ -1,6 +1,9 @@
 #include "engine/core/Registry.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Scene.h"
 
@@ -27,6 +30,31 @@ std::string JsonKind(const Json& j) {
     }
 }
 
+bool ReadInt(const Json& j, int& out, std::string& err) {
+    if (!j.is_number()) return err = "expected a whole number, got " + JsonKind(j), false;
+    // Every JSON number is a double, an int64 or a uint64: compared as a double, the edges are exact.
+    const double d = j.is_number_unsigned()  ? static_cast<double>(j.get<uint64_t>())
+                     : j.is_number_integer() ? static_cast<double>(j.get<int64_t>())
+                                             : j.get<double>();
+    if (d != std::floor(d)) return err = "expected a whole number, got " + j.dump(), false;
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (d < lo || d > hi)
+        return err = j.dump() + " is out of range (a whole number from " + std::to_string(INT_MIN) + " to " +
+                     std::to_string(INT_MAX) + ")",
+               false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, std::string& err) {
+    if (!j.is_number()) return err = "expected a number, got " + JsonKind(j), false;
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        return err = j.dump() + " is out of range (a number of at most 3.4e38 either way)", false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, std::string& err) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
         err = "expected a list of " + std::to_string(minCount) +
@@ -34,10 +62,8 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, std
               (j.is_array() ? std::to_string(j.size()) + " items" : JsonKind(j));
         return false;
     }
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return err = "item " + std::to_string(i) + ": expected a number", false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], out[i], err)) return err = "item " + std::to_string(i) + ": " + err, false;
     return true;
 }
 
@@ -96,6 +122,13 @@ std::vector<std::string> TypeInfo::AllNeeds() const {
     std::vector<std::string> out;
     for (const TypeInfo* t = this; t; t = t->base) out.insert(out.end(), t->needs.begin(), t->needs.end());
     return out;
+}
+
+std::string TypeInfo::Check(const Component& c) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t->check)
+            if (std::string fault = t->check(c); !fault.empty()) return fault;
+    return {};
 }
 
 const TypeInfo* Registry::Find(std::string_view name) const {

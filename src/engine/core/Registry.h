@@ -61,28 +61,22 @@ struct FieldCodec<bool> {
     }
 };
 
+// A number that fits the type, whole for an int. Anything past its range is refused with the range: the
+// conversion itself would be undefined, and an infinite float stops the physics.
+bool ReadInt(const Json& j, int& out, std::string& err);
+bool ReadFloat(const Json& j, float& out, std::string& err);
+
 template <>
 struct FieldCodec<int> {
     static bool Read(const Json& j, int& out, FieldContext&, std::string& err) {
-        if (!j.is_number_integer()) {
-            if (j.is_number_float() &&
-                j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-                out = static_cast<int>(j.get<double>());
-                return true;
-            }
-            return err = "expected a whole number, got " + JsonKind(j), false;
-        }
-        out = j.get<int>();
-        return true;
+        return ReadInt(j, out, err);
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static bool Read(const Json& j, float& out, FieldContext&, std::string& err) {
-        if (!j.is_number()) return err = "expected a number, got " + JsonKind(j), false;
-        out = j.get<float>();
-        return true;
+        return ReadFloat(j, out, err);
     }
 };
 
@@ -140,8 +134,10 @@ struct FieldCodec<Color> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& j, E& out, FieldContext&, std::string& err) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+        if (j.is_number()) {
+            int v = 0;
+            if (!ReadInt(j, v, err)) return false;
+            out = static_cast<E>(v);
             return true;
         }
         if constexpr (HasEnumNames<E>::value) {
@@ -236,11 +232,16 @@ struct TypeInfo {
     // Node paths the type's code looks up, checked over every scene by the tests ("./head" below the
     // component's node, "Canvas/moveBg" in the scene). Inherited along the base chain.
     std::vector<std::string> needs;
+    // Refuses field values the type can't work with, once a component's fields are all read: "field: why",
+    // or "" when they are fine. The scene then fails to load, as for any other fault in its data.
+    std::function<std::string(const Component&)> check;
 
     // Own fields first, then the base chain's.
     const FieldInfo* FindField(std::string_view field) const;
     bool IsA(const TypeInfo* other) const;
     std::vector<std::string> AllNeeds() const;
+    // The first fault the type's check or its base chain's finds; "" when there is none.
+    std::string Check(const Component& c) const;
 };
 
 template <class T>
@@ -276,6 +277,12 @@ public:
     // A node path the type's code relies on; see TypeInfo::needs.
     TypeBuilder& Needs(std::string path) {
         info_.needs.push_back(std::move(path));
+        return *this;
+    }
+    // Field values no scene may give; see TypeInfo::check. `fn` takes the component and returns the fault.
+    template <class F>
+    TypeBuilder& Check(F fn) {
+        info_.check = [fn](const Component& c) { return std::string(fn(static_cast<const T&>(c))); };
         return *this;
     }
 

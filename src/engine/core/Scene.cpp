@@ -244,9 +244,11 @@ void Scene::EndOfFrame() {
 void Scene::Shutdown() {
     if (shuttingDown_) return;
     shuttingDown_ = true;
+    // Nothing starts any more; and each behaviour that goes would otherwise be looked for in the list.
+    pendingStart_.clear();
     auto tops = root_->Children();
     for (auto& n : tops) n->DestroyImmediateComponents();
-    for (auto& n : tops) n->DetachFromParent();
+    root_->DetachChildren();
     destroyQueue_.clear();
     removeQueue_.clear();
     live_list_.clear();

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -106,38 +108,84 @@ std::vector<std::string> Files::ListFiles(const std::string& dir) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        Fail(error, "can't read " + path + ": " + Reason(errno));
-        return std::nullopt;
+namespace {
+
+// "512 bytes", "64 KB", "1.5 MB", "100 GB".
+std::string SizeText(uint64_t bytes) {
+    if (bytes < 1024 || (bytes < 10 * 1024 && bytes % 1024 != 0)) return std::to_string(bytes) + " bytes";
+    constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
+    double v = static_cast<double>(bytes) / 1024;
+    size_t unit = 0;
+    while (unit + 1 < std::size(kUnits) && v >= 1024) {
+        v /= 1024;
+        ++unit;
     }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, v < 10 && v != std::floor(v) ? "%.1f %s" : "%.0f %s", v, kUnits[unit]);
+    return buf;
+}
+
+template <class Bytes>
+std::optional<Bytes> ReadCapped(const std::string& path, size_t maxBytes, std::string* error,
+                                Files::ReadFault* fault) {
+    auto fail = [&](Files::ReadFault f, const std::string& why) -> std::optional<Bytes> {
+        if (fault) *fault = f;
+        Fail(error, "can't read " + path + ": " + why);
+        return std::nullopt;
+    };
+    if (fault) *fault = Files::ReadFault::None;
+    // Looked at before it is opened: opening a pipe waits for a writer, and a device may never end.
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        Fail(error, "can't read " + path + ": not a regular file");
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buf[64 * 1024];
+    if (::stat(path.c_str(), &st) != 0)
+        return fail(
+            errno == ENOENT || errno == ENOTDIR ? Files::ReadFault::Missing : Files::ReadFault::Unreadable,
+            Reason(errno));
+    if (!S_ISREG(st.st_mode)) return fail(Files::ReadFault::NotAFile, "not a regular file");
+    auto tooLarge = [&](uint64_t size) {
+        return fail(Files::ReadFault::TooLarge,
+                    SizeText(size) + ", more than the " + SizeText(maxBytes) + " such a file can have");
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge(static_cast<uint64_t>(st.st_size));
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) return fail(Files::ReadFault::Unreadable, Reason(errno));
+    // Something else may have been put there since the look.
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(Files::ReadFault::NotAFile, "not a regular file");
+    Bytes bytes;
+    bytes.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
+    char buf[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Fail(error, "can't read " + path + ": " + Reason(errno));
-            return std::nullopt;
+            return fail(Files::ReadFault::Unreadable, Reason(errno));
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes)
+            return tooLarge(bytes.size() + static_cast<size_t>(n));
         bytes.insert(bytes.end(), buf, buf + n);
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, size_t maxBytes,
+                                                   std::string* error, ReadFault* fault) {
+    return ReadCapped<std::vector<uint8_t>>(path, maxBytes, error, fault);
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, size_t maxBytes, std::string* error,
+                                           ReadFault* fault) {
+    return ReadCapped<std::string>(path, maxBytes, error, fault);
 }
 
 bool Files::WriteAll(const std::string& path, std::span<const uint8_t> bytes, std::string* error,
                      Access access) {
     if (path.empty()) return Fail(error, "can't write a file with no name");
     const std::string dir = fs::path(path).parent_path().string();
-    std::string tmpl = path + ".tmp-XXXXXX";
+    std::string tmpl = path + std::string(kTemporaryMark) + "XXXXXX";
     Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
     if (fd.get() < 0) return Fail(error, "can't write " + path + ": " + Reason(errno));
     const std::string& tmp = tmpl;
@@ -164,24 +212,32 @@ bool Files::WriteAll(const std::string& path, std::string_view text, std::string
 }
 
 namespace {
-// "<name>.tmp-XXXXXX", as WriteAll names its temporary files (mkostemp's six characters).
+// "<name>.shouty-tmp-XXXXXX", as WriteAll names its temporary files (mkostemp's six characters).
 bool IsWriteTemporary(const std::string& name) {
-    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::string_view kMark = Files::kTemporaryMark;
     if (name.size() <= kMark.size() + 6) return false;
     const size_t at = name.size() - 6 - kMark.size();
     if (name.compare(at, kMark.size(), kMark) != 0) return false;
     return std::all_of(name.end() - 6, name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
+
+bool IsFolderNumber(const std::string& name) {
+    return !name.empty() && name.size() <= 9 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 }  // namespace
 
 int Files::RemoveUnfinishedWrites(const std::string& dir, int minAgeSeconds) {
-    std::vector<std::string> folders{dir};
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return 0;
+    // Only where the game writes: a shared data folder may hold anything else in its other folders.
+    std::vector<std::string> folders{dir};
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (it->symlink_status(typeEc).type() == fs::file_type::directory)
+        const std::string name = it->path().filename().string();
+        if (it->symlink_status(typeEc).type() == fs::file_type::directory &&
+            (IsFolderNumber(name) || name == kScreenshotFolder))
             folders.push_back(it->path().string());
     }
     const auto now = std::chrono::system_clock::now();

@@ -21,7 +21,16 @@ public:
     // Full paths of the regular files directly in `dir` (no sub-folders, no links), sorted by name.
     // Empty if `dir` is missing.
     static std::vector<std::string> ListFiles(const std::string& dir);
-    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr);
+    // Why a read gave nothing.
+    enum class ReadFault { None, Missing, NotAFile, TooLarge, Unreadable };
+    // The whole of a regular file of at most `maxBytes`. Anything else (a folder, a pipe, a device) is
+    // refused before it is opened, so a read never blocks or runs without end.
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxBytes,
+                                                       std::string* error = nullptr,
+                                                       ReadFault* fault = nullptr);
+    // The same as text.
+    static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes,
+                                               std::string* error = nullptr, ReadFault* fault = nullptr);
     // Who may read a written file: only this user (records, drawings), or anyone a plain new file lets
     // (umask applies: a screenshot to look at and share).
     enum class Access { Private, Shared };
@@ -30,9 +39,15 @@ public:
     static bool WriteAll(const std::string& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr, Access access = Access::Private);
     static bool WriteAll(const std::string& path, std::string_view text, std::string* error = nullptr);
+    // What WriteAll puts between the file's name and six random characters to name its temporary file:
+    // a mark no other program's files carry, so that clearing them touches nothing else.
+    static constexpr std::string_view kTemporaryMark = ".shouty-tmp-";
+    // The data folder's folder of screenshots taken in the game.
+    static constexpr std::string_view kScreenshotFolder = "screenshots";
     // Removes the temporary files of writes that never finished (a process killed between writing and
-    // renaming) in `dir` and the folders directly in it, if older than `minAgeSeconds` (younger ones may
-    // be a write still going on). The files they were to replace are whole either way. Returns how many.
+    // renaming) where the game writes: the data folder `dir`, its numbered drawing folders and its
+    // screenshots, if older than `minAgeSeconds` (younger ones may be a write still going on). The files
+    // they were to replace are whole either way. Returns how many.
     static int RemoveUnfinishedWrites(const std::string& dir, int minAgeSeconds = 60);
     // Removes a file (never a folder). True if no file is at `path` afterwards.
     static bool Delete(const std::string& path);

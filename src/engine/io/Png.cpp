@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -35,7 +36,7 @@ void Append(void* ctx, void* data, int size) {
 
 }  // namespace
 
-std::optional<RgbaImage> Png::Decode(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<RgbaImage> Png::Decode(std::span<const uint8_t> bytes, std::string* error, int maxSide) {
     // Only PNG: the decoder knows many formats, and nothing of ours is stored in the others.
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
         Fail(error, "not a PNG");
@@ -52,9 +53,10 @@ std::optional<RgbaImage> Png::Decode(std::span<const uint8_t> bytes, std::string
         Fail(error, "bad PNG header: " + StbReason());
         return std::nullopt;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    maxSide = std::min(maxSide, kMaxSide);
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
         Fail(error, "PNG of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
-                        std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide));
+                        std::to_string(maxSide) + "x" + std::to_string(maxSide));
         return std::nullopt;
     }
     // The flip is a process-wide switch of the decoder; our pictures always come top row first.
@@ -86,11 +88,11 @@ std::vector<uint8_t> Png::Encode(const RgbaImage& img) {
     return out;
 }
 
-std::optional<RgbaImage> Png::Load(const std::string& path) {
-    auto bytes = Files::ReadAll(path);
+std::optional<RgbaImage> Png::Load(const std::string& path, size_t maxBytes, int maxSide) {
+    auto bytes = Files::ReadAll(path, maxBytes);
     if (!bytes) return std::nullopt;
     std::string why;
-    auto img = Decode(*bytes, &why);
+    auto img = Decode(*bytes, &why, maxSide);
     if (!img) Log::Line("can't load ", path, ": ", why);
     return img;
 }

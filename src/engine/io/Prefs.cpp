@@ -1,7 +1,6 @@
 #include "engine/io/Prefs.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,7 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/io/DateTime.h"
@@ -26,42 +25,60 @@ constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 
 // The double with the shortest text that still reads back as `f`, so the file says 0.7, not
-// 0.699999988079071.
+// 0.699999988079071. At the edge of the range the shortest text is above the largest float (3.4028235e+38),
+// so there the exact value is written.
 double ShortestDouble(float f) {
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     double d = 0;
-    if (ec == std::errc() && std::from_chars(buf, end, d).ec == std::errc() && static_cast<float>(d) == f)
+    if (ec == std::errc() && std::from_chars(buf, end, d).ec == std::errc() &&
+        std::abs(d) <= std::numeric_limits<float>::max() && static_cast<float>(d) == f)
         return d;
     return f;
 }
 
-// Checks the file's shape: {"ints": {k: int}, "floats": {k: number}, "strings": {k: text}}, each key in one
+// A record's value as its section holds it, clamped to the type's range: a number only just past the edge
+// (as earlier versions wrote the largest float) costs the record its last digits, not the whole file.
+// Nothing when the value is of another kind.
+std::optional<Prefs::Value> ReadValue(std::string_view section, const json& v, std::string_view key) {
+    auto clamped = [&](double d, double lo, double hi, auto shown) {
+        const double c = std::clamp(d, lo, hi);
+        if (c != d)
+            Log::Line("prefs: \"", key, "\" is ", v.dump(), ", outside its range; read as ", shown(c));
+        return c;
+    };
+    if (section == kInts) {
+        if (!v.is_number()) return std::nullopt;
+        // Whole numbers of any size; a fraction is no int the game wrote.
+        const double d = v.is_number_float()      ? v.get<double>()
+                         : v.is_number_unsigned() ? static_cast<double>(v.get<uint64_t>())
+                                                  : static_cast<double>(v.get<int64_t>());
+        if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        return static_cast<int>(clamped(d, lo, hi, [](double c) { return static_cast<int>(c); }));
+    }
+    if (section == kFloats) {
+        if (!v.is_number() || !std::isfinite(v.get<double>())) return std::nullopt;
+        constexpr double hi = std::numeric_limits<float>::max();
+        return static_cast<float>(
+            clamped(v.get<double>(), -hi, hi, [](double c) { return static_cast<float>(c); }));
+    }
+    if (!v.is_string()) return std::nullopt;
+    return v.get<std::string>();
+}
+
+// Reads the file's records: {"ints": {k: int}, "floats": {k: number}, "strings": {k: text}}, each key in one
 // section only. Returns the first fault, or nothing.
-std::optional<std::string> ShapeFault(const json& j) {
+std::optional<std::string> ReadRecords(const json& j, std::map<std::string, Prefs::Value, std::less<>>& out) {
     if (!j.is_object()) return "the top is not an object";
-    std::set<std::string> seen;
     for (const auto& [section, entries] : j.items()) {
         if (section != kInts && section != kFloats && section != kStrings)
             return "unknown section \"" + section + "\"";
         if (!entries.is_object()) return "section \"" + section + "\" is not an object";
         for (const auto& [key, v] : entries.items()) {
-            bool ok = false;
-            if (section == kInts) {
-                if (v.is_number_unsigned()) {
-                    ok = v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
-                } else if (v.is_number_integer()) {
-                    const int64_t n = v.get<int64_t>();
-                    ok = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-                }
-            } else if (section == kFloats) {
-                ok = v.is_number() && std::isfinite(v.get<double>()) &&
-                     std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
-            } else {
-                ok = v.is_string();
-            }
-            if (!ok) return "\"" + key + "\" in \"" + section + "\" has a value of the wrong kind";
-            if (!seen.insert(key).second) return "\"" + key + "\" is in two sections";
+            auto value = ReadValue(section, v, key);
+            if (!value) return "\"" + key + "\" in \"" + section + "\" has a value of the wrong kind";
+            if (!out.emplace(key, std::move(*value)).second) return "\"" + key + "\" is in two sections";
         }
     }
     return std::nullopt;
@@ -77,31 +94,32 @@ Prefs::Prefs(std::string dataDir) : dataDir_(std::move(dataDir)) {
 }
 
 void Prefs::Load() {
-    struct stat st {};
-    if (::lstat(path_.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return;  // a first run
-
     std::string why;
-    auto bytes = Files::ReadAll(path_, &why);
-    if (!bytes) return SetDamaged(why);
+    Files::ReadFault fault{};
+    auto text = Files::ReadText(path_, kMaxFileBytes, &why, &fault);
+    if (!text) {
+        if (fault == Files::ReadFault::Missing) return;  // a first run
+        // Not read, so not known to be damaged: it may well hold the player's progress. Written over it
+        // would be, by the first change; so nothing is saved until the player can put it right.
+        if (fault == Files::ReadFault::Unreadable) {
+            persistent_ = false;
+            Log::Line("prefs: ", why,
+                      "; starting on defaults and saving nothing this run, so the file stays as it is");
+            return;
+        }
+        // A folder, a pipe or a file far larger than any records are not ours to read: kept aside.
+        return SetDamaged(why);
+    }
     json j;
     try {
-        j = json::parse(bytes->begin(), bytes->end());
+        j = json::parse(*text);
     } catch (const json::exception& e) {
         // Not only syntax: a number too large for any type is an out-of-range error of the parser.
         return SetDamaged(std::string("bad JSON: ") + e.what());
     }
-    if (auto fault = ShapeFault(j)) return SetDamaged(*fault);
-
-    for (const auto& [section, entries] : j.items()) {
-        for (const auto& [key, v] : entries.items()) {
-            if (section == kInts)
-                values_[key] = v.get<int>();
-            else if (section == kFloats)
-                values_[key] = static_cast<float>(v.get<double>());
-            else
-                values_[key] = v.get<std::string>();
-        }
-    }
+    std::map<std::string, Value, std::less<>> values;
+    if (auto bad = ReadRecords(j, values)) return SetDamaged(*bad);
+    values_ = std::move(values);
 }
 
 void Prefs::SetDamaged(const std::string& reason) {

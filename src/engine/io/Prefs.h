@@ -11,12 +11,17 @@ namespace engine {
 // through to "prefs.json" in the data folder at once, as one atomic step, so the file always holds either
 // the old records or the new ones.
 //
-// A file that can't be read or understood is moved aside (never deleted) and the store starts empty; a
-// folder that can't be written keeps the values in memory for the run. Either way the game goes on, and
-// the log says why in one line. With no data folder the store lives in memory only.
+// A file that was read and found damaged (or is no file at all) is moved aside, never deleted, and the
+// store starts empty; one that can't be read (no permission, a failing disk) is left as it is and nothing is
+// saved for the run; a folder that can't be written keeps the values in memory for the run. Either way the
+// game goes on, and the log says why in one line. Each value read is clamped to its type's range. With no
+// data folder the store lives in memory only.
 class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    // Far more than every key the game has; a larger file is none of ours.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+    using Value = std::variant<int, float, std::string>;
 
     explicit Prefs(std::string dataDir = {});
     Prefs(const Prefs&) = delete;
@@ -38,13 +43,11 @@ public:
 
     // The file the store is kept in; empty when it lives in memory only.
     const std::string& FilePath() const { return path_; }
-    // False when changes can't reach the disk: no data folder, or a damaged file that could not be moved
-    // aside (it is left alone rather than written over).
+    // False when changes can't reach the disk: no data folder, a file that could not be read, or a damaged
+    // file that could not be moved aside (either is left alone rather than written over).
     bool Persistent() const { return persistent_; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     void Load();
     void SetDamaged(const std::string& reason);
     void Put(std::string_view key, Value value);

@@ -1,10 +1,37 @@
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/Files.h"
 
 namespace engine {
+namespace {
+
+// The deepest nesting of lists and objects in JSON text, strings skipped. Bad JSON counts as far as it
+// goes; the parser finds its fault.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
@@ -60,16 +87,21 @@ std::optional<std::string> Resources::FindFile(std::string_view dir, std::string
 
 const nlohmann::json* Resources::Json(const std::string& file, std::string& err) {
     if (auto it = json_.find(file); it != json_.end()) return it->second.get();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err = "missing file " + file;
+    Files::ReadFault fault{};
+    auto text = Files::ReadText(file, kMaxJsonBytes, &err, &fault);
+    if (!text) {
+        if (fault == Files::ReadFault::Missing) err = "missing file " + file;
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Copying, comparing and writing JSON go down it by recursion: data nested without end would
+    // overflow the stack long after the parser took it.
+    if (NestingDepth(*text) > kMaxJsonDepth) {
+        err = file + ": data nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return nullptr;
+    }
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(ss.str());
+        j = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
         // e.what() carries the line and column of the fault; a number too large for any type is an
         // out-of-range error rather than a parse error, and must not escape either.

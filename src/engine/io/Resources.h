@@ -15,6 +15,10 @@ namespace engine {
 // ("..", an absolute path) is refused.
 class Resources {
 public:
+    // A scene or prefab file is a few kilobytes; these are far past any the game has.
+    static constexpr size_t kMaxJsonBytes = size_t{16} << 20;
+    static constexpr int kMaxJsonDepth = 100;
+
     explicit Resources(std::string root);
 
     const std::string& Root() const { return root_; }
@@ -32,7 +36,8 @@ public:
     std::optional<std::string> FindFile(std::string_view dir, std::string_view path,
                                         std::initializer_list<std::string_view> extensions) const;
 
-    // Parsed JSON of a file, cached for the run. Null with `err` set when missing or broken.
+    // Parsed JSON of a file, cached for the run. Null with `err` set when missing, broken, larger than
+    // kMaxJsonBytes or nested deeper than kMaxJsonDepth.
     const nlohmann::json* Json(const std::string& file, std::string& err);
     // JSON worked out from files read here (a scene with its prefabs merged in), kept under `key` as long as
     // those files are: made once by `make`, which returns false with `err` set, and is asked again, when

@@ -15,6 +15,7 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+// Prefabs inside prefabs, not nodes inside nodes: how deep data may nest is the resources' limit.
 constexpr int kMaxPrefabDepth = 16;
 const std::set<std::string, std::less<>> kNodeKeys = {
     "name",       "tag",      "layer",  "active",    "position", "rotation", "scale",
@@ -73,19 +74,32 @@ bool SceneLoader::MergeComponents(json& base, const json& over, const std::strin
     return true;
 }
 
-bool SceneLoader::Merge(json& base, const json& over, const std::string& path, std::string& err) {
-    if (!over.is_object()) return err = "node " + path + ": expected an object", false;
+bool SceneLoader::Merge(json& base, const json& over, const std::string& path, int prefabDepth,
+                        std::string& err) {
+    if (!over.is_object()) return err = "node " + path + ": expected an object, got " + JsonKind(over), false;
     for (auto it = over.begin(); it != over.end(); ++it) {
         const std::string& k = it.key();
         if (!kNodeKeys.contains(k)) return err = "node " + path + ": unknown key \"" + k + "\"", false;
-        if (k == "prefab" || k == "__from") continue;
+        if (k == "__from") continue;
+        if (k == "prefab")
+            return err = "node " + path +
+                         ": prefab: a node of a prefab can't become another prefab; add the " +
+                         "instance as a child instead",
+                   false;
         if (k == "components") {
             if (!MergeComponents(base, it.value(), path, err)) return false;
         } else if (k == "children") {
             if (!it.value().is_array()) return err = "node " + path + ": \"children\" must be a list", false;
             if (!base.contains("children")) base["children"] = json::array();
-            for (const auto& ch : it.value()) base["children"].push_back(ch);
+            // Added children are nodes like any other: prefab instances among them are built whole.
+            for (const auto& ch : it.value()) {
+                json e;
+                if (!Expand(ch, e, Join(path, NameOf(ch)), prefabDepth, err)) return false;
+                base["children"].push_back(std::move(e));
+            }
         } else if (k == "overrides") {
+            if (!base.contains("__from"))
+                return err = "node " + path + ": overrides: the node is no prefab instance", false;
             if (!it.value().is_object())
                 return err = "node " + path + ": \"overrides\" must be an object", false;
             for (auto o = it.value().begin(); o != it.value().end(); ++o) {
@@ -103,13 +117,13 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
                                 break;
                             }
                     if (!next)
-                        return err = "node " + path + ": override \"" + o.key() +
+                        return err = "node " + path + ": overrides: \"" + o.key() +
                                      "\" names no node of the prefab",
                                false;
                     target = next;
                     rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
                 }
-                if (!Merge(*target, o.value(), Join(path, o.key()), err)) return false;
+                if (!Merge(*target, o.value(), Join(path, o.key()), prefabDepth, err)) return false;
             }
         } else {
             base[k] = it.value();
@@ -118,45 +132,46 @@ bool SceneLoader::Merge(json& base, const json& over, const std::string& path, s
     return true;
 }
 
-bool SceneLoader::Expand(const json& in, json& out, const std::string& path, int depth, std::string& err) {
+bool SceneLoader::Expand(const json& in, json& out, const std::string& path, int prefabDepth,
+                         std::string& err) {
     if (!in.is_object()) return err = "node " + path + ": expected an object, got " + JsonKind(in), false;
-    if (depth > kMaxPrefabDepth)
-        return err = "node " + path + ": prefabs nest too deep (a prefab inside itself?)", false;
-    if (auto p = in.find("prefab"); p != in.end()) {
-        if (!p->is_string() || !Resources::IsSafePath(p->get<std::string>()))
-            return err = "node " + path + ": bad prefab path", false;
-        const std::string file = resources_.PrefabPath(p->get<std::string>());
-        std::string jerr;
-        const json* pj = resources_.Json(file, jerr);
-        if (!pj) return err = "node " + path + ": prefab \"" + p->get<std::string>() + "\": " + jerr, false;
-        json base;
-        if (!Expand(*pj, base, path, depth + 1, err)) return false;
-        if (!base.contains("__from")) base["__from"] = p->get<std::string>();
-        json local = in;
-        local.erase("prefab");
-        // The instance's own new children may be prefab instances too.
-        if (local.contains("children") && local["children"].is_array()) {
-            json kids = json::array();
-            for (const auto& ch : local["children"]) {
+    auto p = in.find("prefab");
+    if (p == in.end()) {
+        if (in.contains("overrides"))
+            return err = "node " + path +
+                         ": overrides: only a prefab instance (a node with \"prefab\") has them",
+                   false;
+        out = json::object();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            if (it.key() != "children") out[it.key()] = it.value();
+        if (auto ch = in.find("children"); ch != in.end()) {
+            if (!ch->is_array()) return err = "node " + path + ": \"children\" must be a list", false;
+            json& kids = out["children"] = json::array();
+            for (const auto& c : *ch) {
                 json e;
-                if (!Expand(ch, e, Join(path, NameOf(ch)), depth + 1, err)) return false;
+                if (!Expand(c, e, Join(path, NameOf(c)), prefabDepth, err)) return false;
                 kids.push_back(std::move(e));
             }
-            local["children"] = std::move(kids);
         }
-        if (!Merge(base, local, path, err)) return false;
-        out = std::move(base);
         return true;
     }
-    out = in;
-    if (out.contains("children")) {
-        if (!out["children"].is_array()) return err = "node " + path + ": \"children\" must be a list", false;
-        for (auto& ch : out["children"]) {
-            json e;
-            if (!Expand(ch, e, Join(path, NameOf(ch)), depth + 1, err)) return false;
-            ch = std::move(e);
-        }
-    }
+    if (!p->is_string() || !Resources::IsSafePath(p->get<std::string>()))
+        return err = "node " + path + ": prefab: " + p->dump() + " is not a resource path", false;
+    if (prefabDepth >= kMaxPrefabDepth)
+        return err = "node " + path + ": prefab: prefabs nest too deep (more than " +
+                     std::to_string(kMaxPrefabDepth) + " inside each other; a prefab inside itself?)",
+               false;
+    const std::string name = p->get<std::string>();
+    std::string jerr;
+    const json* pj = resources_.Json(resources_.PrefabPath(name), jerr);
+    if (!pj) return err = "node " + path + ": prefab \"" + name + "\": " + jerr, false;
+    json base;
+    if (!Expand(*pj, base, path, prefabDepth + 1, err)) return false;
+    if (!base.contains("__from")) base["__from"] = name;
+    json local = in;
+    local.erase("prefab");
+    if (!Merge(base, local, path, prefabDepth, err)) return false;
+    out = std::move(base);
     return true;
 }
 
@@ -191,6 +206,7 @@ bool SceneLoader::ReadComponent(Node& node, const json& c, const std::string& pa
             ctx.fixupWhere.push_back("node " + path + ": " + type + "." + k + ": ");
         (void)before;
     }
+    if (std::string fault = t->Check(*comp); !fault.empty()) return fail(type + "." + fault);
     node.AddComponent(std::move(comp));
     return true;
 }
@@ -221,8 +237,8 @@ std::shared_ptr<Node> SceneLoader::Build(const json& j, Node* parent, const std:
             int l = Layers::Index(it->get<std::string>());
             if (l < 0) return fail("layer: too many layers");
             node->layer = l;
-        } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < Layers::kMax) {
-            node->layer = it->get<int>();
+        } else if (int l = -1; it->is_number() && ReadInt(*it, l, err) && l >= 0 && l < Layers::kMax) {
+            node->layer = l;
         } else {
             return fail("layer: expected a layer name");
         }
@@ -237,12 +253,16 @@ std::shared_ptr<Node> SceneLoader::Build(const json& j, Node* parent, const std:
         node->SetLocalPosition(Vec3{v[0], v[1], v[2]});
     }
     if (auto it = j.find("rotation"); it != j.end()) {
+        float deg = 0;
         if (!it->is_number()) return fail("rotation: expected a number of degrees");
-        node->SetLocalRotation(it->get<float>());
+        if (!ReadFloat(*it, deg, err)) return fail("rotation: " + err);
+        node->SetLocalRotation(deg);
     }
     if (auto it = j.find("scale"); it != j.end()) {
         if (it->is_number()) {
-            node->SetLocalScale({it->get<float>(), it->get<float>()});
+            float k = 1;
+            if (!ReadFloat(*it, k, err)) return fail("scale: " + err);
+            node->SetLocalScale({k, k});
         } else {
             float v[2] = {1, 1};
             if (!ReadFloats(*it, v, 2, 2, err)) return fail("scale: " + err);

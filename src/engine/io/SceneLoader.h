@@ -19,11 +19,13 @@ class Resources;
 //          "scale": s | [sx, sy], "components": [{"type": T, "enabled": b, field: value...}],
 //          "children": [...]}
 // A prefab instance: {"prefab": "objs/ad_icon", ...what differs}: plain keys replace the prefab's,
-// components merge with the prefab's component of the same type or a base of it, children are appended,
-// and "overrides": {"path/below": {...}} changes nodes inside the prefab the same way.
+// components merge with the prefab's component of the same type or a base of it, children are appended
+// (built like any node, prefab instances among them), and "overrides": {"path/below": {...}} changes nodes
+// inside the prefab the same way; only a prefab instance has overrides.
 //
-// Any fault (bad JSON, unknown key, type or field, wrong value, missing prefab or node reference) is one
-// message naming the file, the node path and the field; nothing is half-built into a live scene.
+// Any fault (bad JSON, unknown key, type or field, a value of the wrong kind or out of its range, missing
+// prefab or node reference, prefabs nested more than 16 deep) is one message naming the file, the node
+// path and the field; nothing is half-built into a live scene.
 class SceneLoader {
 public:
     SceneLoader(Registry& registry, Resources& resources);
@@ -40,9 +42,11 @@ public:
 
 private:
     struct Ctx;
-    bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& path, int depth,
+    // `prefabDepth` counts the prefabs the node is inside.
+    bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& path, int prefabDepth,
                 std::string& err);
-    bool Merge(nlohmann::json& base, const nlohmann::json& over, const std::string& path, std::string& err);
+    bool Merge(nlohmann::json& base, const nlohmann::json& over, const std::string& path, int prefabDepth,
+               std::string& err);
     bool MergeComponents(nlohmann::json& base, const nlohmann::json& over, const std::string& path,
                          std::string& err);
     std::shared_ptr<Node> Build(const nlohmann::json& j, Node* parent, const std::string& path, Ctx& ctx);

@@ -75,7 +75,7 @@ void Body::Create(PhysicsWorld& w) {
     Node* n = node();
     b2BodyDef def;
     def.type = ToB2(bodyType);
-    def.position = physics_detail::ToB2(n->Position().xy());
+    def.position = physics_detail::PoseToB2(n->Position().xy());
     def.angle = Finite(n->Rotation() * kDeg2Rad);
     def.linearVelocity = physics_detail::ToB2({Finite(velocity_.x), Finite(velocity_.y)});
     def.angularVelocity = freezeRotation ? 0 : Finite(angularVelocity_ * kDeg2Rad);
@@ -180,6 +180,13 @@ void Body::Teleport() {
     b->SetTransform(physics_detail::ToB2({Finite(p.x), Finite(p.y)}), a);
 }
 
+bool Body::AtPose(Vec2 pos, float angle) const {
+    const b2Body* b = s_->body;
+    const float ca = b->GetAngle();
+    return (physics_detail::ToB2(pos) - b->GetPosition()).Length() <= kDriveSlack &&
+           std::fabs(NearestAngle(angle, ca) - ca) <= kDriveSlack;
+}
+
 bool Body::Drive(Vec2 pos, float angle, float dt) {
     b2Body* b = s_->body;
     const b2Vec2 cur = b->GetPosition();
@@ -228,7 +235,11 @@ void Body::SyncToWorld(PhysicsWorld& w, float dt) {
             // Swept during the step, so that what it carries comes along; queries before then see it
             // where it was.
             if (dt > 0) {
-                if (!Drive(n->Position().xy(), n->Rotation() * kDeg2Rad, dt)) Teleport();
+                // A change that leaves its pose where the body is (a new scale, its own or a parent's)
+                // lets it go on moving as it was: driven to where it already is, it would stand still.
+                const Vec2 p = n->Position().xy();
+                const float a = n->Rotation() * kDeg2Rad;
+                if (!AtPose(p, a) && !Drive(p, a, dt)) Teleport();
                 s_->syncedHash = h;
             }
         } else {
@@ -244,7 +255,7 @@ void Body::SyncToWorld(PhysicsWorld& w, float dt) {
         const Vec2 p = s_->movePending ? s_->moveTarget : FromB2(b->GetPosition());
         const float a = s_->rotatePending ? s_->rotateTarget * kDeg2Rad : b->GetAngle();
         if (bodyType == BodyType::Static || !Drive(p, a, dt))
-            b->SetTransform(physics_detail::ToB2(p), NearestAngle(a, b->GetAngle()));
+            b->SetTransform(physics_detail::PoseToB2(p), NearestAngle(a, b->GetAngle()));
     }
     s_->movePending = s_->rotatePending = false;
     if (want && b->GetType() == b2_dynamicBody && (freezeX || freezeY)) {
@@ -272,7 +283,7 @@ void Body::AfterStep() {
             // place in its tree, so only a body that is visibly off is put back.
             const b2Vec2 off = b->GetPosition() - physics_detail::ToB2(s_->drivenPos);
             if (off.Length() > kDriveSlack || std::fabs(b->GetAngle() - s_->drivenAngle) > kDriveSlack)
-                b->SetTransform(physics_detail::ToB2(s_->drivenPos), s_->drivenAngle);
+                b->SetTransform(physics_detail::PoseToB2(s_->drivenPos), s_->drivenAngle);
             drivenTo.emplace(s_->drivenPos, s_->drivenAngle);
         }
         b->SetLinearVelocity(physics_detail::ToB2(s_->savedVelocity));

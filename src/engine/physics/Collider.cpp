@@ -148,16 +148,16 @@ void Collider::SyncToWorld(PhysicsWorld& w) {
     } else {
         const uint64_t h = chain;
         const Vec2 p = n->Position().xy();
-        const float a = n->Rotation() * kDeg2Rad;
+        const float a = FiniteOr0(n->Rotation() * kDeg2Rad);
         if (!s_->staticBody) {
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = ToB2(p);
+            def.position = PoseToB2(p);
             def.angle = a;
             s_->staticBody = w.B2().CreateBody(&def);
             s_->staticHash = h;
         } else if (h != s_->staticHash) {
-            s_->staticBody->SetTransform(ToB2(p), NearestAngle(a, s_->staticBody->GetAngle()));
+            s_->staticBody->SetTransform(PoseToB2(p), NearestAngle(a, s_->staticBody->GetAngle()));
             s_->staticHash = h;
         }
         target = s_->staticBody;

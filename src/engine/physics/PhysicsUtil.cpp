@@ -21,6 +21,7 @@ Affine PoseFrame(const Node& n) {
 
 float NearestAngle(float target, float current) {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    if (!std::isfinite(target)) return current;
     return target + kTurn * std::round((current - target) / kTurn);
 }
 

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace engine::physics_detail {
 
 inline b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
+}
+// Box2D stops the program on a pose that is not finite. A node's world transform can overflow even when
+// each of its parts is in range (nodes nested at the edge of the float range); such a part is held at 0.
+inline float FiniteOr0(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+inline b2Vec2 PoseToB2(Vec2 v) {
+    return {FiniteOr0(v.x), FiniteOr0(v.y)};
 }
 inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};

@@ -190,7 +190,7 @@ bool ArtCache::Kept::Pixels(void* dst, int pitch) const {
 std::optional<ArtCache::Kept> ArtCache::Find(std::string_view key, int w, int h) const {
     if (dir_.empty()) return std::nullopt;
     std::string err;
-    auto bytes = Files::ReadAll(FileOf(key, w, h), &err);
+    auto bytes = Files::ReadAll(FileOf(key, w, h), kMaxFileBytes, &err);
     if (!bytes) return std::nullopt;
     return Decode(key, std::move(*bytes), w, h);
 }

@@ -25,6 +25,8 @@ namespace engine {
 class ArtCache {
 public:
     static constexpr int64_t kMaxBytes = int64_t{256} << 20;
+    // A kept picture's file: its pixels coded no larger than twice their size, the largest fitted copy's.
+    static constexpr size_t kMaxFileBytes = size_t{2048} * 2048 * 4 * 2;
 
     // A kept picture as read: its pixels are decoded by Pixels into memory the caller gives.
     struct Kept {

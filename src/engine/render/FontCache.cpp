@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/render/FitCache.h"
@@ -41,6 +42,12 @@ bool FontCache::Available() {
     }
     ttfInit_ = true;
     auto open = [this](const std::string& f) {
+        // The font library opens what it is given and waits there for a pipe's writer.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(f, ec)) {
+            TTF_SetError("not a regular file");
+            return false;
+        }
         font_ = TTF_OpenFontIndex(f.c_str(), 24, 0);
         if (font_) file_ = f;
         return font_ != nullptr;

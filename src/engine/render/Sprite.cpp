@@ -1,15 +1,13 @@
 #include "engine/render/Sprite.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Png.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ImageInfo.h"
 
 namespace engine {
-
 std::shared_ptr<SpriteSource> SpriteSource::FromFile(std::string name, std::string file) {
     const bool svg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
     return std::shared_ptr<SpriteSource>(
@@ -47,10 +45,9 @@ const std::vector<uint8_t>* SpriteSource::Bytes() const {
     if (kind_ == Kind::Pixels) return &bytes_;
     if (!read_) {
         read_ = true;
-        std::ifstream in(file_, std::ios::binary);
-        if (in) bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) bytes_.clear();
-        if (bytes_.empty()) MarkBroken("can't read " + file_);
+        std::string why;
+        if (auto bytes = Files::ReadAll(file_, Png::kMaxFileBytes, &why)) bytes_ = std::move(*bytes);
+        if (bytes_.empty()) MarkBroken(why.empty() ? file_ + " is empty" : why);
     }
     return bytes_.empty() ? nullptr : &bytes_;
 }
@@ -149,9 +146,8 @@ bool FieldCodec<Sprite>::Read(const Json& j, Sprite& out, FieldContext& ctx, std
                 if (!ReadFloats(*it, v, 2, 2, err)) return err = "pivot: " + err, false;
                 pivot = {v[0], v[1]};
             } else if (k == "pixelsPerUnit") {
-                if (!it->is_number() || !(it->get<float>() > 0))
+                if (!it->is_number() || !ReadFloat(*it, ppu, err) || !(ppu > 0))
                     return err = "pixelsPerUnit: expected a number above 0", false;
-                ppu = it->get<float>();
             } else {
                 return err = "unknown key \"" + k + "\" (path, pivot, pixelsPerUnit)", false;
             }

@@ -52,7 +52,8 @@ void Rms::RecordSensitivity(float vol) {
 }
 
 float Rms::getSoundSensitivity() {
-    return Store().GetFloat(SOUND_SENSITIVITY_KEY, 0.5f);
+    // The slider's range: a value from elsewhere (a hand-edited file) would scale the meter without bound.
+    return std::clamp(Store().GetFloat(SOUND_SENSITIVITY_KEY, 0.5f), 0.0f, 1.0f);
 }
 
 std::string Rms::GetAdInfo(std::string_view key) {

@@ -13,6 +13,7 @@
 #include "game/core/Rms.h"
 #include "game/core/Tool.h"
 #include "game/hero/Player.h"
+#include "game/paint/Draw.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ using engine::NodeRef;
 using engine::Sprite;
 
 namespace {
+// A drawn head is a paint canvas, a few kilobytes as a PNG.
+constexpr int kHeadSide = Draw::img_size;
+constexpr size_t kHeadFileBytes = size_t{1} << 20;
+
 engine::Scene* ActiveScene() {
     auto* e = engine::Engine::Current();
     return e ? e->ActiveScene() : nullptr;
@@ -91,9 +96,10 @@ Sprite Tool::LoadSprite(const std::string& path) {
         Log::Line("file null=", path);
         return {};
     }
-    auto image = engine::Png::Load(path);
-    // A damaged or foreign file is skipped: the built-in face shows instead.
-    if (!image || image->width != 128 || image->height != 128) {
+    // A damaged or foreign file is skipped: the built-in face shows instead. One larger than a head is
+    // refused by its size and header, before it is decoded: the gallery loads faces at every change.
+    auto image = engine::Png::Load(path, kHeadFileBytes, kHeadSide);
+    if (!image || image->width != kHeadSide || image->height != kHeadSide) {
         Log::Line("bad drawing=", path);
         return {};
     }

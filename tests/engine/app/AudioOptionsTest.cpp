@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -32,6 +33,9 @@ TEST(AudioCommandLine, ListMicsPrintsCaptureDevicesAndExits) {
 }
 
 TEST(AudioCommandLine, VoicePicksItsSourceByExtension) {
+    testing_support::TempDir tmp;
+    const std::string zero = tmp.path() + "/zero.wav";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
     struct {
         std::string args;
         int rc;
@@ -41,8 +45,13 @@ TEST(AudioCommandLine, VoicePicksItsSourceByExtension) {
          "the voice comes from voice timeline AudioVoice.voice"},
         {Headless("--voice '" + Fixtures() + "/AudioVoiceDc.wav'"), 0,
          "the voice comes from voice file AudioVoiceDc.wav"},
-        {Headless("--voice '" + Fixtures() + "/AudioBad.voice'"), 0,
-         "can't use the voice file: " + Fixtures() + "/AudioBad.voice, line 3: expected"},
+        // A file given that can't be used is said at once and stops the run, as a bad --input does.
+        {Headless("--voice '" + Fixtures() + "/AudioBad.voice'"), 2,
+         "shouty: can't use the voice file: " + Fixtures() + "/AudioBad.voice, line 3: expected"},
+        {Headless("--voice '" + Fixtures() + "/missing.wav'"), 2, "can't use the voice file: can't read"},
+        {Headless("--voice '" + zero + "'"), 2,
+         "can't use the voice file: can't read " + zero + ": not a regular file"},
+        {Headless("--input /dev/zero"), 2, "input /dev/zero: can't read /dev/zero: not a regular file"},
         {Headless(""), 0, "a headless run hears nothing unless given --voice FILE or --mic NAME"},
         {Headless("--voice speech.mp3"), 2, "--voice: expected a .voice, .wav, .raw or .f32 file"},
         {Headless("--voice a.voice --mic default"), 2, "--voice and --mic can't be used together"},

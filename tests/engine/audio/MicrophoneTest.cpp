@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
@@ -219,9 +222,35 @@ TEST_F(MicrophoneTest, WavVoiceIsConvertedToMono16k) {
     EXPECT_NEAR(Loudness(mic), 0.25 * 75, 0.05);
 }
 
+// A 16-bit PCM WAV header over `dataBytes` of silence.
+std::string Wav(uint32_t rate, uint16_t channels, uint32_t dataBytes) {
+    std::string w = "RIFF----WAVEfmt ";
+    auto le = [&w](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w += static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    le(16, 4);
+    le(1, 2);  // PCM
+    le(channels, 2);
+    le(rate, 4);
+    le(rate * channels * 2, 4);
+    le(channels * 2u, 2);
+    le(16, 2);
+    w += "data";
+    le(dataBytes, 4);
+    w.append(dataBytes, '\0');
+    return w;
+}
+
 TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
     const char odd[6] = {};
     const float nan = std::nanf("");
+    const std::string oneHz = Wav(1, 1, 200), noChannels = Wav(16000, 0, 200), long8k = Wav(8000, 1, 9700000);
+    const std::string zero = data_.path() + "/zero.raw", fifo = data_.path() + "/fifo.voice",
+                      huge = data_.path() + "/huge.f32";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, uintmax_t{100} << 30);
     struct {
         std::string file;
         const char* says;
@@ -229,7 +258,15 @@ TEST_F(MicrophoneTest, BrokenVoiceFilesAreRefusedWithTheReason) {
         {WriteFile("odd.raw", odd, sizeof odd), "not a whole number of float32 samples"},
         {WriteFile("nan.f32", &nan, sizeof nan), "sample 0 is not a number"},
         {WriteFile("bad.wav", odd, sizeof odd), "not a readable WAV"},
-        {data_.path() + "/missing.voice", "can't open"},
+        // Each of these took gigabytes or never ended.
+        {WriteFile("1hz.wav", oneHz.data(), oneHz.size()),
+         "a rate of 1 Hz, where a recording has 8000 to 192000"},
+        {WriteFile("mute.wav", noChannels.data(), noChannels.size()), "0 channels"},
+        {WriteFile("long.wav", long8k.data(), long8k.size()), "606 s, longer than the 600 s"},
+        {zero, "not a regular file"},
+        {fifo, "not a regular file"},
+        {huge, "100 GB, more than the 37 MB"},
+        {data_.path() + "/missing.voice", "can't read"},
         {std::string(SHOUTY_FIXTURES) + "/AudioBad.voice", "AudioBad.voice, line 3: expected"},
         {data_.path() + "/voice.mp3", "not a voice file"},
     };
@@ -307,6 +344,40 @@ TEST_F(MicrophoneTest, RefusedDeviceFallsSilentOrToTheKeyboard) {
         }
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].find(c.says), 0u) << log.lines[0];
+    }
+}
+
+// A device that opens and hears nothing: `perFrame` silent samples each frame (none at all for 0).
+class SilentDevice : public CountingVoice {
+public:
+    explicit SilentDevice(size_t perFrame) : perFrame_(perFrame) {}
+    bool Live() const override { return true; }
+    void Drain(std::vector<float>& out) override { out.insert(out.end(), perFrame_, 0.0f); }
+
+private:
+    size_t perFrame_;
+};
+
+TEST_F(MicrophoneTest, TheKeysSpeakOverADeviceThatHearsNothing) {
+    for (size_t perFrame : {size_t{267}, size_t{0}}) {
+        SCOPED_TRACE(perFrame);
+        VoiceKeysHeld keys;
+        Microphone mic(
+            *eng, std::make_unique<SilentDevice>(perFrame), "test",
+            std::make_unique<KeyboardVoice>([&] { return keys; }, VoiceKeyLevels{.speak = 3, .shout = 12}));
+        ASSERT_TRUE(StartFirst(mic));
+        struct {
+            bool speak, shout;
+            float loud;
+        } cases[] = {{false, false, 0}, {true, false, 3}, {true, true, 12}, {false, false, 0}};
+        for (const auto& c : cases) {
+            keys = {.speak = c.speak, .shout = c.shout};
+            for (int f = 0; f < 6; ++f) {
+                mic.BeginFrame(*eng);
+                Step(1.0 / 60);
+            }
+            EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout;
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "IoFixture.h"
 #include "support/EngineFixture.h"
 
@@ -64,13 +67,13 @@ TEST(Files, WriteAllReplacesAndReadAllReadsBack) {
     const std::string f = dir.path() + "/a.bin";
     const std::vector<uint8_t> first{0, 1, 2, 255, 0};
     ASSERT_TRUE(Files::WriteAll(f, first));
-    EXPECT_EQ(Files::ReadAll(f), first);
+    EXPECT_EQ(Files::ReadAll(f, 1024), first);
     ASSERT_TRUE(Files::WriteAll(f, std::string_view("shorter")));
-    auto back = Files::ReadAll(f);
+    auto back = Files::ReadAll(f, 1024);
     ASSERT_TRUE(back);
     EXPECT_EQ(std::string(back->begin(), back->end()), "shorter");
     ASSERT_TRUE(Files::WriteAll(f, std::string_view()));
-    EXPECT_EQ(Files::ReadAll(f), std::vector<uint8_t>{});
+    EXPECT_EQ(Files::ReadAll(f, 1024), std::vector<uint8_t>{});
     EXPECT_EQ(io_test::Names(dir.path()), std::vector<std::string>{"a.bin"});
 }
 
@@ -89,18 +92,43 @@ TEST(Files, WriteAllGivesPrivateFilesToTheUserAndSharedOnesToTheUmask) {
     ASSERT_EQ(::stat(shared.c_str(), &b), 0);
     EXPECT_EQ(a.st_mode & 0777, 0600u);
     EXPECT_EQ(b.st_mode & 0777, 0644u);
-    EXPECT_EQ(Files::ReadAll(shared), bytes);
+    EXPECT_EQ(Files::ReadAll(shared, 1024), bytes);
 }
 
-TEST(Files, ReadAllRefusesWhatIsNoFile) {
+// Whatever lies where a file is read, the read ends at once: no wait on a pipe, no endless device, no
+// gigabytes of a file that can't be one of ours.
+TEST(Files, ReadAllRefusesWhatIsNoFileOrTooLargeBeforeReadingIt) {
     TempDir dir;
-    for (const std::string& p : {dir.path() + "/missing", dir.path()}) {
-        std::string why;
-        EXPECT_FALSE(Files::ReadAll(p, &why)) << p;
-        EXPECT_NE(why.find(p), std::string::npos) << why;
+    const std::string fifo = dir.path() + "/prefs.json", sparse = dir.path() + "/init.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        std::ofstream(sparse).close();
+        std::filesystem::resize_file(sparse, uintmax_t{100} << 30);  // 100 GB, nothing on the disk
     }
+    io_test::WriteBytes(dir.path() + "/full", std::string(1025, 'x'));
+    struct {
+        std::string path;
+        Files::ReadFault fault;
+        const char* says;
+    } cases[] = {
+        {dir.path() + "/missing", Files::ReadFault::Missing, "No such file"},
+        {dir.path(), Files::ReadFault::NotAFile, "not a regular file"},
+        {fifo, Files::ReadFault::NotAFile, "not a regular file"},
+        {"/dev/zero", Files::ReadFault::NotAFile, "not a regular file"},
+        {sparse, Files::ReadFault::TooLarge, "100 GB, more than the 1 KB such a file can have"},
+        {dir.path() + "/full", Files::ReadFault::TooLarge, "1025 bytes, more than the 1 KB"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        Files::ReadFault fault{};
+        EXPECT_FALSE(Files::ReadAll(c.path, 1024, &why, &fault)) << c.path;
+        EXPECT_EQ(fault, c.fault) << c.path;
+        EXPECT_NE(why.find(c.path), std::string::npos) << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+    EXPECT_EQ(Files::ReadText(dir.path() + "/full", 1025), std::string(1025, 'x'));
     LogCapture log;
-    EXPECT_FALSE(Files::ReadAll(dir.path() + "/missing"));
+    EXPECT_FALSE(Files::ReadAll(dir.path() + "/missing", 1024));
     EXPECT_EQ(log.lines.size(), 1u);  // without an error sink the reason goes to the log
 }
 
@@ -119,31 +147,39 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 }
 
 // A process killed between writing and renaming leaves its temporary file; the next start clears the old
-// ones, and nothing else, out of the data folder and its drawing folders.
+// ones where the game writes, and nothing else: a shared data folder may hold other programs' files.
 TEST(Files, UnfinishedWritesLeftBehindAreClearedAndNothingElse) {
     TempDir dir;
     const std::string d = dir.path();
-    ASSERT_TRUE(Files::CreateDirectories(d + "/3"));
+    for (const char* sub : {"/3", "/screenshots", "/thesis"}) ASSERT_TRUE(Files::CreateDirectories(d + sub));
     auto put = [](const std::string& path, bool old) {
-        ASSERT_TRUE(Files::WriteAll(path, std::string_view("x")));
+        io_test::WriteBytes(path, "x");
         if (old) {
             const struct timeval past[2] = {{1000000000, 0}, {1000000000, 0}};
             ASSERT_EQ(::utimes(path.c_str(), past), 0);
         }
     };
     put(d + "/prefs.json", true);
-    put(d + "/prefs.json.tmp-Ab3x9Q", true);
+    put(d + "/prefs.json.shouty-tmp-Ab3x9Q", true);
     put(d + "/3/1.png", true);
-    put(d + "/3/1.png.tmp-zz0921", true);
-    put(d + "/3/2.png.tmp-QQQQQQ", false);  // young: a write may still be going on
-    put(d + "/notes.tmp-1", true);          // not one of ours
-    put(d + "/3/a.tmp-abc!ef", true);
+    put(d + "/3/1.png.shouty-tmp-zz0921", true);
+    put(d + "/screenshots/shouty-1.png.shouty-tmp-a1B2c3", true);
+    put(d + "/3/2.png.shouty-tmp-QQQQQQ", false);  // young: a write may still be going on
+    put(d + "/notes.tmp-1", true);                 // none of these are ours
+    put(d + "/3/a.shouty-tmp-abc!ef", true);
+    put(d + "/3/photo.png.tmp-A1b2C3", true);
+    put(d + "/thesis/thesis.docx.tmp-A1b2C3", true);
+    put(d + "/thesis/thesis.docx.shouty-tmp-A1b2C3", true);  // not where the game writes
     LogCapture log;
-    EXPECT_EQ(Files::RemoveUnfinishedWrites(d), 2);
-    EXPECT_TRUE(log.Has("removed 2 unfinished write(s)"));
-    EXPECT_EQ(io_test::Names(d), (std::vector<std::string>{"3", "notes.tmp-1", "prefs.json"}));
+    EXPECT_EQ(Files::RemoveUnfinishedWrites(d), 3);
+    EXPECT_TRUE(log.Has("removed 3 unfinished write(s)"));
+    EXPECT_EQ(io_test::Names(d),
+              (std::vector<std::string>{"3", "notes.tmp-1", "prefs.json", "screenshots", "thesis"}));
     EXPECT_EQ(io_test::Names(d + "/3"),
-              (std::vector<std::string>{"1.png", "2.png.tmp-QQQQQQ", "a.tmp-abc!ef"}));
+              (std::vector<std::string>{"1.png", "2.png.shouty-tmp-QQQQQQ", "a.shouty-tmp-abc!ef",
+                                        "photo.png.tmp-A1b2C3"}));
+    EXPECT_TRUE(io_test::Names(d + "/screenshots").empty());
+    EXPECT_EQ(io_test::Names(d + "/thesis").size(), 2u);
     EXPECT_EQ(Files::RemoveUnfinishedWrites(d + "/missing"), 0);
 }
 

@@ -1,7 +1,13 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/io/Prefs.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <regex>
 
@@ -205,13 +211,114 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"section_not_object", R"({"ints": [37]})"},
                       DamagedCase{"string_as_int", R"({"ints": {"levelno": "37"}})"},
                       DamagedCase{"fraction_as_int", R"({"ints": {"levelno": 3.5}})"},
-                      DamagedCase{"int_out_of_range", R"({"ints": {"levelno": 4294967296}})"},
-                      DamagedCase{"float_out_of_range", R"({"floats": {"sensitivity": 1e300}})"},
                       DamagedCase{"null_float", R"({"floats": {"sensitivity": null}})"},
                       DamagedCase{"key_in_two_sections", R"({"ints": {"k": 1}, "strings": {"k": "1"}})"},
                       // Found by fuzzing: a number no type holds made the parser throw past the handler.
                       DamagedCase{"number_beyond_any_type", R"({"floats": {"sensitivity": -1e247483649}})"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A number past its type's edge costs that record its excess, not the whole file: earlier versions wrote
+// the largest float as 3.4028235e+38, just above it.
+TEST(Prefs, ANumberOutOfItsRangeIsClampedAndTheRestOfTheFileKept) {
+    TempDir dir;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr int kIntMax = std::numeric_limits<int>::max(), kIntMin = std::numeric_limits<int>::min();
+    io_test::WriteBytes(PrefsFile(dir), R"({"ints": {"levelno": 37, "a": 4294967296, "b": -1e20, "c": 5.0,
+                                                     "d": 100000000000000000000000},
+                                           "floats": {"sensitivity": 3.4028235e+38, "low": -1e300, "x": 0.7}})");
+    LogCapture log;
+    Prefs p(dir.path());
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    EXPECT_EQ(p.GetInt("levelno"), 37);
+    EXPECT_EQ(p.GetInt("a"), kIntMax);
+    EXPECT_EQ(p.GetInt("b"), kIntMin);
+    EXPECT_EQ(p.GetInt("c"), 5);
+    EXPECT_EQ(p.GetInt("d"), kIntMax);
+    EXPECT_EQ(p.GetFloat("sensitivity"), kMax);
+    EXPECT_EQ(p.GetFloat("low"), -kMax);
+    EXPECT_EQ(p.GetFloat("x"), 0.7f);
+    EXPECT_TRUE(log.Has("prefs: \"a\" is 4294967296, outside its range; read as 2147483647"))
+        << log.lines.front();
+}
+
+// Every float, the edges of the range among them, is written so that it reads back as itself.
+TEST(Prefs, FloatsAtTheEdgesOfTheRangeReadBackExactly) {
+    TempDir dir;
+    const float values[] = {std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::nextafter(std::numeric_limits<float>::max(), 0.0f),
+                            0.1f,
+                            -0.0f};
+    {
+        Prefs p(dir.path());
+        for (size_t i = 0; i < std::size(values); ++i) p.SetFloat("f" + std::to_string(i), values[i]);
+    }
+    LogCapture log;
+    Prefs p(dir.path());
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(p.GetFloat("f" + std::to_string(i)), values[i]) << i;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    // And the text says so: no digit past what the float holds turns it into a larger number.
+    const auto bytes = io_test::ReadBytes(PrefsFile(dir));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("3.4028235e+38"), std::string::npos);
+}
+
+// Not read, so not known to be damaged: the file stays, whole and where it is, and nothing is written over
+// it. As root the permission bits don't stop a read, so the store is opened by an unprivileged child then.
+TEST(Prefs, AFileThatCanNotBeReadIsLeftInPlaceAndNothingIsSaved) {
+    TempDir dir;
+    const std::string records = R"({"ints": {"levelno": 37}})";
+    io_test::WriteBytes(PrefsFile(dir), records);
+    ASSERT_EQ(::chmod(PrefsFile(dir).c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    auto openAndPlay = [&]() -> int {
+        LogCapture log;
+        Prefs p(dir.path());
+        p.SetInt("levelno", 1);
+        p.SetFloat("sensitivity", 0.9f);
+        if (p.Persistent()) return 1;
+        if (!log.Has("Permission denied; starting on defaults and saving nothing this run")) return 2;
+        return 0;
+    };
+    if (::geteuid() == 0) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? openAndPlay() : 9);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    } else {
+        EXPECT_EQ(openAndPlay(), 0);
+    }
+    ASSERT_EQ(::chmod(PrefsFile(dir).c_str(), 0600), 0);
+    EXPECT_EQ(io_test::Names(dir.path()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(io_test::ReadBytes(PrefsFile(dir)), std::vector<uint8_t>(records.begin(), records.end()));
+    EXPECT_EQ(Prefs(dir.path()).GetInt("levelno"), 37);
+}
+
+// What can't be a records file is kept aside without being read: the start neither hangs on a pipe nor
+// runs out of memory on a huge file.
+TEST(Prefs, APipeOrAHugeFileInPlaceOfTheRecordsIsKeptAsideUnread) {
+    for (bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "huge");
+        TempDir dir;
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(PrefsFile(dir).c_str(), 0600), 0);
+        } else {
+            std::ofstream(PrefsFile(dir)).close();
+            std::filesystem::resize_file(PrefsFile(dir), uintmax_t{100} << 30);
+        }
+        LogCapture log;
+        Prefs p(dir.path());
+        EXPECT_TRUE(log.Has(pipe ? "not a regular file" : "100 GB, more than the 1 MB")) << log.lines.front();
+        ASSERT_EQ(DamagedCopies(dir.path()).size(), 1u);
+        p.SetInt("levelno", 2);
+        EXPECT_EQ(Prefs(dir.path()).GetInt("levelno"), 2);
+    }
+}
 
 TEST(Prefs, ASecondDamageKeepsTheFirstCopy) {
     TempDir dir;

@@ -68,11 +68,29 @@ TEST_F(Loader, PrefabInstancesMergeWhatDiffers) {
     auto* body = player->Find("body")->GetComponent<Probe>();
     EXPECT_EQ(body->text, "body");
     EXPECT_EQ(body->count, 4);
-    // A prefab of a prefab, appended as a new child.
-    Node* badge = player->Find("badge");
-    ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->LocalPosition().xy(), (Vec2{5, 5}));
-    EXPECT_EQ(badge->GetComponent<Probe>()->text, "star");
+    // A prefab of a prefab, appended as a new child, on the instance and through its overrides alike.
+    for (const char* added : {"badge", "head/medal"}) {
+        SCOPED_TRACE(added);
+        Node* badge = player->Find(added);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->LocalPosition().xy(), (Vec2{5, 5}));
+        ASSERT_NE(badge->GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(badge->GetComponent<Probe>()->text, "star");
+    }
+}
+
+// Nodes may nest as deep as data may; only prefabs inside prefabs have a limit of their own.
+TEST_F(Loader, APlainTreeNestsDeeperThanPrefabsMay) {
+    nlohmann::json tree = {{"name", "leaf"}};
+    for (int i = 0; i < 40; ++i) tree = {{"name", "n" + std::to_string(i)}, {"children", {tree}}};
+    Scene& s = Blank();
+    std::string err;
+    SceneLoader loader(eng->Types(), eng->Res());
+    Node* top = loader.InstantiateJson(s, tree, nullptr, err);
+    ASSERT_NE(top, nullptr) << err;
+    std::string path = "n38";
+    for (int i = 37; i >= 0; --i) path += "/n" + std::to_string(i);
+    EXPECT_NE(top->Find(path + "/leaf"), nullptr);
 }
 
 TEST_F(Loader, AnInstanceMayAddSeveralComponentsOfOneType) {
@@ -104,12 +122,18 @@ TEST_F(Loader, PrefabByResourcePathAtRunTime) {
 // Broken scenes: each fails with one message naming the file, the node path and the field.
 struct Broken {
     const char* what;
-    const char* json;
+    std::string json;
     std::vector<const char*> mentions;
 };
 
 void PrintTo(const Broken& b, std::ostream* os) {
     *os << b.what;
+}
+
+// A scene of one node "a" with a Probe whose `field` is the JSON `value`.
+std::string ProbeScene(const std::string& field, const std::string& value) {
+    return R"({"nodes": [{"name": "a", "components": [{"type": "Probe", ")" + field + "\": " + value +
+           "}]}]}";
 }
 
 class BrokenScenes : public Loader, public ::testing::WithParamInterface<Broken> {};
@@ -122,6 +146,8 @@ TEST_P(BrokenScenes, FailWithOneClearMessage) {
     std::ofstream(assets.path() + "/scenes/Bad.json") << b.json;
     std::ofstream(assets.path() + "/scenes/Good.json") << R"({"nodes": [{"name": "ok"}]})";
     std::ofstream(assets.path() + "/prefabs/self.json") << R"({"name": "self", "prefab": "self"})";
+    std::ofstream(assets.path() + "/prefabs/plain.json")
+        << R"({"name": "plain", "children": [{"name": "head"}]})";
     EngineConfig cfg;
     cfg.assetsRoot = assets.path();
     const auto made = MakeEngine(cfg);
@@ -163,13 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad enum",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "mood": "Angry"}]}]})",
                {"Probe.mood", "Angry", "Calm"}},
+        Broken{
+            "a field the type's check can't do without, left out",
+            R"({"nodes": [{"name": "w", "children": [{"name": "p", "components": [{"type": "Probe", "flag": true}]}]}]})",
+            {"w/p", "Probe.text", "flagged"}},
+        Broken{"the same left out of a type built on it",
+               R"({"nodes": [{"name": "a", "components": [{"type": "LoudProbe", "flag": true}]}]})",
+               {"node a", "LoudProbe.text", "flagged"}},
         Broken{"bad colour",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "color": "#12"}]}]})",
                {"Probe.color"}},
         Broken{"missing prefab",
                R"({"nodes": [{"name": "x", "prefab": "objs/none"}]})",
                {"node x", "objs/none"}},
-        Broken{"prefab loop", R"({"nodes": [{"name": "x", "prefab": "self"}]})", {"too deep"}},
+        Broken{"prefab loop",
+               R"({"nodes": [{"name": "x", "prefab": "self"}]})",
+               {"node x", "prefab: prefabs nest too deep"}},
         Broken{"dangling reference",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "target": "ghost"}]}]})",
                {"node a", "Probe.target", "ghost"}},
@@ -177,7 +212,51 @@ INSTANTIATE_TEST_SUITE_P(
             "typo in a node key", R"({"nodes": [{"name": "a", "postion": [1, 2]}]})", {"node a", "postion"}},
         Broken{"bad position", R"({"nodes": [{"name": "a", "position": [1]}]})", {"node a", "position"}},
         Broken{
-            "bad override", R"({"nodes": [{"name": "x", "prefab": "self2", "overrides": {}}]})", {"self2"}}));
+            "bad override", R"({"nodes": [{"name": "x", "prefab": "self2", "overrides": {}}]})", {"self2"}},
+        // Numbers past their field's range: undefined to convert, and infinite ones stopped the physics.
+        Broken{"rotation out of range",
+               R"({"nodes": [{"name": "a", "rotation": 1e300}]})",
+               {"node a", "rotation", "1e+300 is out of range"}},
+        Broken{"position out of range",
+               R"({"nodes": [{"name": "a", "position": [0, 1e39], "components": [{"type": "Probe"}]}]})",
+               {"node a", "position: item 1", "out of range"}},
+        Broken{"scale out of range", R"({"nodes": [{"name": "a", "scale": -1e39}]})", {"node a", "scale"}},
+        Broken{"int out of range",
+               ProbeScene("count", "1e20"),
+               {"node a", "Probe.count", "1e+20 is out of range (a whole number from -2147483648"}},
+        Broken{"big int out of range",
+               ProbeScene("count", "2147483648"),
+               {"node a", "Probe.count", "out of range"}},
+        Broken{
+            "float out of range", ProbeScene("speed", "3.5e38"), {"node a", "Probe.speed", "out of range"}},
+        Broken{"enum out of range", ProbeScene("mood", "1e10"), {"node a", "Probe.mood", "out of range"}},
+        Broken{"list item out of range",
+               ProbeScene("numbers", "[1, -1e40]"),
+               {"node a", "Probe.numbers", "item 1", "out of range"}},
+        // Data and prefabs nest within limits of their own, each with its own message.
+        Broken{"data nested without end",
+               std::string(R"({"comment": )") + std::string(200000, '[') + std::string(200000, ']') +
+                   R"(, "nodes": []})",
+               {"data nests deeper than 100 levels"}},
+        // Through "overrides" as anywhere else: a child is a node like any other, and only a prefab
+        // instance has overrides.
+        Broken{"missing prefab added by an override",
+               R"({"nodes": [{"name": "x", "prefab": "plain",
+                   "overrides": {"head": {"children": [{"name": "c", "prefab": "objs/NO_SUCH_PREFAB"}]}}}]})",
+               {"node x/head/c", "objs/NO_SUCH_PREFAB"}},
+        Broken{"overrides without a prefab",
+               R"({"nodes": [{"name": "x", "overrides": {"head": {}}}]})",
+               {"node x", "overrides", "prefab instance"}},
+        Broken{
+            "overrides inside a plain node of a prefab",
+            R"({"nodes": [{"name": "x", "prefab": "plain", "overrides": {"head": {"overrides": {"a": {}}}}}]})",
+            {"node x/head", "overrides", "no prefab instance"}},
+        Broken{"an override that names a prefab",
+               R"({"nodes": [{"name": "x", "prefab": "plain", "overrides": {"head": {"prefab": "plain"}}}]})",
+               {"node x/head", "prefab:"}},
+        Broken{"an override of no node",
+               R"({"nodes": [{"name": "x", "prefab": "plain", "overrides": {"hat": {}}}]})",
+               {"node x", "overrides", "\"hat\" names no node"}}));
 
 TEST_F(Loader, UnsafeOrMissingSceneNamesAreRefused) {
     testing_support::LogCapture log;

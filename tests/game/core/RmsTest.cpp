@@ -22,6 +22,15 @@ TEST_F(RmsTest, AFreshStoreHasTheDefaults) {
     EXPECT_FALSE(Rms::GetAdOpen(Rms::DRAW_SIZE_INFO_KEY, 0));
 }
 
+// The largest float in the file once made every sound a shout.
+TEST_F(RmsTest, SensitivityIsReadWithinTheSlidersRange) {
+    const std::pair<float, float> cases[] = {{3.4028235e38f, 1}, {-1, 0}, {1.5f, 1}, {0.25f, 0.25f}};
+    for (auto [stored, read] : cases) {
+        Rms::RecordSensitivity(stored);
+        EXPECT_EQ(Rms::getSoundSensitivity(), read) << stored;
+    }
+}
+
 TEST_F(RmsTest, FirstTimeIsTrueOnceAndAgainAfterMinusOne) {
     EXPECT_TRUE(Rms::GetSetRecond("flash_Level9"));
     EXPECT_FALSE(Rms::GetSetRecond("flash_Level9"));

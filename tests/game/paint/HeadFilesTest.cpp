@@ -1,6 +1,9 @@
 // Drawn faces read back from the data folder, and what the hero wears when a file can't be used.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Rms.h"
 #include "game/hero/FrameAnimation.h"
@@ -13,7 +16,7 @@ using game::Tool;
 
 class HeadFilesTest : public paint_test::GameTest {
 protected:
-    enum class F { Missing, Good, NotPng, WrongSize };
+    enum class F { Missing, Good, NotPng, WrongSize, Huge, Endless };
     void Put(int folder, const std::string& name, F kind, uint8_t red) {
         ASSERT_TRUE(engine::Files::CreateDirectories(Tool::GetDrawPath(folder, "")));
         switch (kind) {
@@ -28,6 +31,17 @@ protected:
                 break;
             case F::WrongSize:
                 SaveDrawing(folder, name, paint_test::Filled(200, 120, red, 0, 0));
+                break;
+            case F::Huge: {
+                // A header that claims 4096x4096: refused from it alone, nothing decoded.
+                const std::string ihdr(
+                    "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x10\0\0\0\x10\0\x08\x06\0\0\0\0\0\0\0", 33);
+                ASSERT_TRUE(engine::Files::WriteAll(DrawFile(folder, name), std::string_view(ihdr)));
+                break;
+            }
+            case F::Endless:
+                std::ofstream(DrawFile(folder, name)).close();
+                std::filesystem::resize_file(DrawFile(folder, name), uintmax_t{100} << 30);  // sparse
                 break;
         }
     }
@@ -50,9 +64,12 @@ TEST_F(HeadFilesTest, AFaceComesFromItsDrawingElseTheSetsInitElseTheBuiltInFace)
         {"no drawing of it", F::Missing, F::Good, "red=20"},
         {"its file is not a PNG", F::NotPng, F::Good, "red=20"},
         {"its picture is the wrong size", F::WrongSize, F::Good, "red=20"},
+        {"its picture is huge", F::Huge, F::Good, "red=20"},
+        {"its file is 100 GB", F::Endless, F::Good, "red=20"},
         {"init is damaged too", F::NotPng, F::NotPng, "head/win"},
         {"an empty folder", F::Missing, F::Missing, "head/win"},
     };
+    testing_support::LogCapture log;
     int folder = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +81,8 @@ TEST_F(HeadFilesTest, AFaceComesFromItsDrawingElseTheSetsInitElseTheBuiltInFace)
     }
     Rms::Record("head_folder", 0);
     EXPECT_EQ(What(Tool::GetHeadSprite("win")), "head/win") << "set 0 is the built-in faces";
+    EXPECT_TRUE(log.Has("PNG of 4096x4096 is larger than 128x128"));
+    EXPECT_TRUE(log.Has("100 GB, more than the 1 MB"));
 }
 
 TEST_F(HeadFilesTest, TheHeroOfLevel1WearsTheDrawnFacesAndTheBuiltInOnesWhereTheyAreDamaged) {
