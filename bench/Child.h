@@ -15,6 +15,8 @@ class Engine;
 namespace bench {
 
 int64_t MonotonicNs();
+// CPU time of all the process's threads so far.
+double CpuMs();
 
 // A finished process: its exit status (-1 if it did not exit), what it wrote, its peak resident memory.
 struct ChildResult {

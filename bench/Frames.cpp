@@ -2,14 +2,22 @@
 // every frame presented, wall time and the CPU time of all the process's threads, from its events to the
 // end of its present. Scene changes count: the frame that loads a scene ends with its first picture on
 // screen, and is that scene's load figure too.
+//
+// A first session visits every scene with an empty cache folder, as the game's first start on a machine
+// does; its scene changes are shown as the first start's. Then each scene is measured in a process of its
+// own, as a later start meets it: the cache folder holds what the first made, memory nothing.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <filesystem>
+#include <map>
+#include <sstream>
 
+#include <SDL.h>
 #include "Bench.h"
 #include "Child.h"
-#include "GameRig.h"
 #include "Scenes.h"
+
+#include "engine/app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "support/TempDir.h"
@@ -18,49 +26,60 @@ namespace bench {
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
-// Frames of the main menu before the measured scene is asked for: the window and the menu have settled.
+// The name the bare present is shown under, beside the scenes.
+constexpr const char* kBarePresent = "(a bare present)";
+// Frames of the main menu before the first scene is asked for: the window and the menu have settled.
 constexpr int kSettleFrames = 30;
 
-// In the child: settles on the main menu, asks for the target scene and notes every frame that shows it;
-// when the game moves on (a won level, the bootstrap), asks for it again, as replaying it would.
+int FramesEach() {
+    return Config().quick ? 30 : 300;
+}
+
+// In the child: settles on the main menu, then asks for each target in turn and notes every frame that
+// shows it; when the game moves on (a won level, the bootstrap), asks for the target again, as replaying
+// it would.
 class FrameDriver {
 public:
-    FrameDriver(std::string target, int frames) : target_(std::move(target)), want_(frames) {}
+    FrameDriver(std::vector<std::string> targets, int frames) : targets_(std::move(targets)), want_(frames) {}
 
     void Presented(engine::Engine& e, const engine::FrameTiming& t) {
-        if (done_) return;
+        if (at_ >= targets_.size()) return;
         engine::SceneManager& scenes = e.Scenes();
         const size_t loads = scenes.History().size();
         const bool change = loads != loads_;
         loads_ = loads;
-        ++seen_;
         if (!asked_) {
-            if (scenes.ActiveName() == "MainMenu" && ++settled_ >= kSettleFrames) {
-                asked_ = true;
-                scenes.Request(target_);
-            }
+            if (scenes.ActiveName() == "MainMenu" && ++settled_ >= kSettleFrames) Ask(scenes);
             return;
         }
-        if (scenes.ActiveName() == target_) {
+        ++seen_;
+        const std::string& target = targets_[at_];
+        if (scenes.ActiveName() == target)
             frames_.push_back({t.wallMs, t.cpuMs, change});
-        } else if (!scenes.HasPending()) {
-            ++away_;
-            scenes.Request(target_);
-        }
-        if (static_cast<int>(frames_.size()) >= want_ || seen_ > 4 * want_ + 600) {
-            done_ = true;
-            PrintJson({{"frames", frames_}, {"away", away_}});
-            CloseWindow();
-        }
+        else if (!scenes.HasPending())
+            scenes.Request(target);
+        if (static_cast<int>(frames_.size()) < want_ && seen_ <= 4 * want_ + 600) return;
+        out_[target] = frames_;
+        if (++at_ < targets_.size()) return Ask(scenes);
+        PrintJson(out_);
+        CloseWindow();
     }
 
 private:
-    std::string target_;
+    void Ask(engine::SceneManager& scenes) {
+        asked_ = true;
+        seen_ = 0;
+        frames_ = nlohmann::json::array();
+        scenes.Request(targets_[at_]);
+    }
+
+    std::vector<std::string> targets_;
     int want_;
-    bool asked_ = false, done_ = false;
-    int settled_ = 0, seen_ = 0, away_ = 0;
+    size_t at_ = 0;
+    bool asked_ = false;
+    int settled_ = 0, seen_ = 0;
     size_t loads_ = 0;
-    nlohmann::json frames_ = nlohmann::json::array();
+    nlohmann::json frames_ = nlohmann::json::array(), out_ = nlohmann::json::object();
 };
 
 struct Spread {
@@ -75,50 +94,89 @@ Spread SpreadOf(std::vector<double> v) {
     return s;
 }
 
-// One run of the child for `scene`: its frames (wall, cpu, is a scene change), or an error.
-struct Run {
+// A scene's frames in a run: wall and CPU ms, those of its scene changes apart.
+struct Frames {
     std::vector<double> wall, cpu, loadWall, loadCpu;
-    std::string renderer, error;
 };
 
-Run RunScene(const std::string& scene, int frames, const std::string& data) {
-    const ChildResult r =
-        SpawnChild("frames", {"--target", scene, "--frames", std::to_string(frames), "--", "--data-dir", data,
-                              "--cache-dir", Config().cacheDir, "--voice", Config().voiceFile});
-    Run run;
+// One run of the child over `scenes`, each for `frames` frames; empty with `err` set if it failed.
+std::map<std::string, Frames> RunScenes(const std::vector<std::string>& scenes, int frames,
+                                        const std::string& cache, std::string& err, std::string* renderer) {
+    testing_support::TempDir data("shouty-bench");
+    std::string list;
+    for (const auto& s : scenes) list += (list.empty() ? "" : ",") + s;
+    const ChildResult r = SpawnChild(
+        "frames", {"--targets", list, "--frames", std::to_string(frames), "--", "--data-dir",
+                   ReturningPlayer(data.path()), "--cache-dir", cache, "--voice", Config().voiceFile});
     const nlohmann::json j = r.Json();
-    if (r.status != 0 || !j.is_object() || !j["frames"].is_array()) {
-        run.error = "the run in a window failed: " + r.ErrHead();
-        return run;
+    std::map<std::string, Frames> out;
+    if (r.status != 0 || !j.is_object()) {
+        err = "the run in a window failed: " + r.ErrHead();
+        return out;
     }
-    for (const auto& f : j["frames"]) {
-        run.wall.push_back(f[0].get<double>());
-        run.cpu.push_back(f[1].get<double>());
-        if (f[2].get<bool>()) {
-            run.loadWall.push_back(f[0].get<double>());
-            run.loadCpu.push_back(f[1].get<double>());
+    for (const auto& [scene, list] : j.items()) {
+        Frames& f = out[scene];
+        for (const auto& x : list) {
+            f.wall.push_back(x[0].get<double>());
+            f.cpu.push_back(x[1].get<double>());
+            if (x[2].get<bool>()) {
+                f.loadWall.push_back(x[0].get<double>());
+                f.loadCpu.push_back(x[1].get<double>());
+            }
         }
     }
-    run.renderer = RendererLine(r.err);
-    return run;
+    if (renderer) *renderer = RendererLine(r.err);
+    return out;
+}
+
+// Each scene's first change on the game's first start, from the first session; filled by FirstStart.
+std::map<std::string, double>& FirstStartLoads() {
+    static std::map<std::string, double> loads;
+    return loads;
+}
+
+void FirstStart(benchmark::State& state) {
+    const std::vector<std::string> scenes = SceneNames(Config().assets);
+    std::string err;
+    for (auto _ : state) {
+        // A first session: its cache folder starts empty, and becomes the later starts'.
+        std::filesystem::remove_all(Config().cacheDir);
+        const auto runs = RunScenes(scenes, Config().quick ? 10 : 120, Config().cacheDir, err, nullptr);
+        for (const auto& [scene, f] : runs)
+            if (!f.loadWall.empty()) FirstStartLoads()[scene] = f.loadWall.front();
+    }
+    if (!err.empty()) state.SkipWithError(err.c_str());
+    state.counters["scenes"] = static_cast<double>(FirstStartLoads().size());
 }
 
 void FrameCost(benchmark::State& state, const std::string& scene) {
-    const int frames = Config().quick ? 30 : 300;
-    Run first, run;
+    std::string err, renderer;
+    Frames f;
     for (auto _ : state) {
-        // The first run of a scene meets its art not yet rasterised, as on the game's first start on a
-        // machine; the measured one comes after it, as every later start does.
-        testing_support::TempDir firstData("shouty-bench"), data("shouty-bench");
-        first = RunScene(scene, 10, ReturningPlayer(firstData.path()));
-        run = RunScene(scene, frames, ReturningPlayer(data.path()));
+        if (scene == kBarePresent) {
+            const ChildResult r = SpawnChild("frames", {"--present", Config().cacheDir});
+            const nlohmann::json j = r.Json();
+            if (r.status != 0 || !j.is_object()) {
+                err = "the bare present failed: " + r.ErrHead();
+                continue;
+            }
+            for (const auto& x : j["present"]) {
+                f.wall.push_back(x[0].get<double>());
+                f.cpu.push_back(x[1].get<double>());
+            }
+            renderer = RendererLine(r.err);
+            continue;
+        }
+        // Measured alone, nothing of the first session makes this a later start: its art is made now.
+        if (!FirstStartLoads().contains(scene)) RunScenes({scene}, 10, Config().cacheDir, err, nullptr);
+        f = RunScenes({scene}, FramesEach(), Config().cacheDir, err, &renderer)[scene];
     }
-    if (!run.error.empty() || run.wall.empty()) {
-        state.SkipWithError((run.error.empty() ? "the scene was never shown" : run.error).c_str());
+    if (!err.empty() || f.wall.empty()) {
+        state.SkipWithError((err.empty() ? "the scene was never shown" : err).c_str());
         return;
     }
-    const Spread wall = SpreadOf(run.wall), cpu = SpreadOf(run.cpu);
-    const Spread load = SpreadOf(run.loadWall), loadCpu = SpreadOf(run.loadCpu);
+    const Spread wall = SpreadOf(f.wall), cpu = SpreadOf(f.cpu);
+    const Spread load = SpreadOf(f.loadWall), loadCpu = SpreadOf(f.loadCpu);
     state.counters["median_ms"] = wall.median;
     state.counters["p99_ms"] = wall.p99;
     state.counters["max_ms"] = wall.max;
@@ -127,34 +185,73 @@ void FrameCost(benchmark::State& state, const std::string& scene) {
     state.counters["cpu_max_ms"] = cpu.max;
     state.counters["load_ms"] = load.max;
     state.counters["load_cpu_ms"] = loadCpu.max;
-    state.counters["loads"] = static_cast<double>(run.loadWall.size());
-    state.counters["first_start_load_ms"] = first.loadWall.empty() ? -1 : first.loadWall.front();
+    state.counters["loads"] = static_cast<double>(f.loadWall.size());
+    const auto first = FirstStartLoads().find(scene);
+    state.counters["first_start_load_ms"] = first == FirstStartLoads().end() ? -1 : first->second;
     state.counters["over_budget"] = static_cast<double>(
-        std::count_if(run.wall.begin(), run.wall.end(), [](double ms) { return ms > kBudgetMs; }));
-    state.counters["frames"] = static_cast<double>(run.wall.size());
-    state.SetLabel(run.renderer);
+        std::count_if(f.wall.begin(), f.wall.end(), [](double ms) { return ms > kBudgetMs; }));
+    state.counters["frames"] = static_cast<double>(f.wall.size());
+    state.SetLabel(renderer);
+}
+
+// In the child: the game's window, cleared and presented at 60 Hz and nothing else drawn: what any frame
+// costs at least on this machine's display.
+int PresentChild(const std::vector<std::string>& args) {
+    const std::string cache = args.empty() ? "" : args.front();
+    std::string err;
+    const auto window = engine::Window::Open("present", 540, 960, cache, err);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", err.c_str());
+        return 1;
+    }
+    nlohmann::json frames = nlohmann::json::array();
+    for (int f = 0; f < FramesEach(); ++f) {
+        const int64_t t0 = MonotonicNs();
+        const double c0 = CpuMs();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+        }
+        SDL_SetRenderDrawColor(window->SdlRenderer(), 230, 230, 230, 255);
+        SDL_RenderClear(window->SdlRenderer());
+        SDL_RenderPresent(window->SdlRenderer());
+        frames.push_back({static_cast<double>(MonotonicNs() - t0) / 1e6, CpuMs() - c0, false});
+        SDL_Delay(16);
+    }
+    PrintJson({{"present", frames}});
+    return 0;
 }
 
 }  // namespace
 
 int FramesChild(const std::vector<std::string>& args) {
-    std::string target;
+    if (!args.empty() && args.front() == "--present")
+        return PresentChild(std::vector<std::string>(args.begin() + 1, args.end()));
+    std::vector<std::string> targets;
     int frames = 0;
     size_t i = 0;
     for (; i < args.size() && args[i] != "--"; ++i) {
-        if (args[i] == "--target" && i + 1 < args.size()) target = args[++i];
+        if (args[i] == "--targets" && i + 1 < args.size()) {
+            std::stringstream list(args[++i]);
+            for (std::string t; std::getline(list, t, ',');) targets.push_back(t);
+        }
         if (args[i] == "--frames" && i + 1 < args.size()) frames = std::stoi(args[++i]);
     }
-    std::vector<std::string> game(args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 1, args.size())),
-                                  args.end());
-    auto driver = std::make_shared<FrameDriver>(target, frames);
+    const std::vector<std::string> game(
+        args.begin() + static_cast<std::ptrdiff_t>(std::min(i + 1, args.size())), args.end());
+    auto driver = std::make_shared<FrameDriver>(targets, frames);
     return RunGameInWindow(game, nullptr, [driver](engine::Engine& e, const engine::FrameTiming& t) {
         driver->Presented(e, t);
     });
 }
 
 void RegisterFrames() {
-    for (const auto& scene : SceneNames(Config().assets)) {
+    benchmark::RegisterBenchmark("frames/first start", FirstStart)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    std::vector<std::string> scenes{kBarePresent};
+    for (const auto& scene : SceneNames(Config().assets)) scenes.push_back(scene);
+    for (const auto& scene : scenes) {
         benchmark::RegisterBenchmark(("frame/" + scene).c_str(),
                                      [scene](benchmark::State& s) { FrameCost(s, scene); })
             ->Unit(benchmark::kMillisecond)

@@ -116,6 +116,7 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
              "< 10 ms overhead", o < 10});
     }
 
+    each("frames", "frames", [](const Collector::Result&) {});  // only a failed first session is shown
     each("frame", "frame", [&](const Collector::Result& r) {
         const double med = Get(r, "median_ms"), p99 = Get(r, "p99_ms"), max = Get(r, "max_ms");
         const double cmed = Get(r, "cpu_median_ms"), cp99 = Get(r, "cpu_p99_ms");
@@ -126,6 +127,7 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
              "<= 2 / <= 4 / <= 16.7", med <= 2 && p99 <= 4 && max <= kBudgetMs && cmed <= 2 && cp99 <= 4});
     });
     each("frame", "scene load", [&](const Collector::Result& r) {
+        if (Get(r, "loads", 0) <= 0) return;  // the bare present loads nothing
         const double load = Get(r, "load_ms");
         const double firstStart = Get(r, "first_start_load_ms");
         add({"scene load", Subject(r.name),
