@@ -50,8 +50,10 @@ std::unique_ptr<Display> Display::Ensure(std::string& err) {
     int ready[2];
     if (pipe(ready) != 0) return err = "can't make a pipe", nullptr;
     const std::string fdArg = std::to_string(ready[1]);
-    std::vector<std::string> args{"Xvfb",      "-displayfd", fdArg,     "-auth", d->authFile_,
-                                  "-nolisten", "tcp",        "-screen", "0",     "1280x1024x24"};
+    // -noreset: an X server resets itself when its last client leaves, and the next waits for that (tens
+    // of ms); a desktop's never does, its session's clients staying on.
+    std::vector<std::string> args{"Xvfb", "-displayfd", fdArg,     "-auth", d->authFile_,  "-nolisten",
+                                  "tcp",  "-noreset",   "-screen", "0",     "1280x1024x24"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
