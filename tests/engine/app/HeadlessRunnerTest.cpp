@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -52,3 +53,19 @@ TEST(HeadlessRunner, LogFileGetsTheLines) {
 }
 
 }  // namespace
+
+// The game's binary opens SDL and the libraries above it at their first call: a headless run of a level,
+// which opens no window and no sound device, loads none of them; a screenshot, which draws, does.
+TEST(HeadlessRunner, OpensSdlOnlyWhenItDraws) {
+    if (!std::getenv("SHOUTY_LAZY_LIBS")) GTEST_SKIP() << "the game's binary links SDL as usual here";
+    testing_support::TempDir dir;
+    const std::string data = " --data-dir " + dir.path();
+    const auto headless = RunShouty("--headless --scene Level1 --max-time 0.5" + data, "LD_DEBUG=files");
+    ASSERT_EQ(headless.status, 0) << headless.err.substr(0, 2000);
+    for (const char* lib : {"libSDL2-2.0", "libSDL2_ttf", "libSDL2_image", "libfontconfig"})
+        EXPECT_EQ(headless.err.find(lib), std::string::npos) << lib << " was loaded";
+    const auto shot =
+        RunShouty("--screenshot Level1 " + dir.path() + "/shot.png --at 0.1" + data, "LD_DEBUG=files");
+    ASSERT_EQ(shot.status, 0) << shot.err.substr(0, 2000);
+    EXPECT_NE(shot.err.find("libSDL2-2.0"), std::string::npos);
+}
