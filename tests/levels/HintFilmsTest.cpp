@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "LevelRun.h"
 #include "support/HintScenes.h"
