@@ -135,7 +135,8 @@ std::optional<ArtCache::Kept> ArtCache::Decode(std::string_view key, std::vector
     if (std::memcmp(hd.magic, want.magic, sizeof kMagic) != 0 || hd.rasteriser != want.rasteriser ||
         hd.w != want.w || hd.h != want.h || hd.keyHash != want.keyHash || hd.keyBytes != want.keyBytes ||
         SDL_BYTESPERPIXEL(hd.format) != 4 || hd.extraBytes > bytes.size() - sizeof hd ||
-        hd.payloadHash != Hash({reinterpret_cast<const char*>(bytes.data()) + sizeof hd, bytes.size() - sizeof hd}))
+        hd.payloadHash !=
+            Hash({reinterpret_cast<const char*>(bytes.data()) + sizeof hd, bytes.size() - sizeof hd}))
         return std::nullopt;
     Kept k;
     k.format = hd.format;

@@ -55,7 +55,10 @@ FitCache::~FitCache() {
 
 void FitCache::Free(Copy& c) {
     if (c.fit.tex) SDL_DestroyTexture(c.fit.tex);
+    if (c.over.tex) SDL_DestroyTexture(c.over.tex);
     c.fit = {};
+    c.over = {};
+    c.overTried = false;
 }
 
 void FitCache::Track(SDL_Texture* tex, std::string key) {
@@ -68,10 +71,10 @@ std::string FitCache::StoreKey(const Entry& e, uint32_t tint) const {
     return e.key + extra;
 }
 
-TextureFit FitCache::Load(const Entry& e, int w, int h, uint32_t tint) const {
+TextureFit FitCache::Load(const std::string& key, int w, int h) const {
     TextureFit fit;
-    if (!store_ || e.key.empty()) return fit;
-    const auto kept = store_->Find(StoreKey(e, tint), w, h);
+    if (!store_ || key.empty()) return fit;
+    const auto kept = store_->Find(key, w, h);
     if (!kept) return fit;
     fit.w = w;
     fit.h = h;
@@ -121,7 +124,7 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
         fresh.w = w;
         fresh.h = h;
         fresh.tint = key;
-        fresh.fit = Load(e, w, h, key);
+        fresh.fit = e.key.empty() ? TextureFit{} : Load(StoreKey(e, key), w, h);
         fresh.tried = fresh.fit.tex != nullptr;
         copies.push_back(std::move(fresh));
         it = copies.end() - 1;
@@ -141,6 +144,65 @@ const TextureFit* FitCache::Get(SDL_Texture* tex, int w, int h, SDL_Color tint, 
             }
     }
     return c.fit.tex ? &c.fit : nullptr;
+}
+
+const TextureFit* FitCache::Over(SDL_Texture* tex, int w, int h, SDL_Color tint, SDL_Color under) {
+    auto t = byTexture_.find(tex);
+    if (t == byTexture_.end()) return nullptr;
+    const uint32_t key = Pack(tint), colour = Pack(under);
+    for (Copy& c : t->second.copies) {
+        if (c.w != w || c.h != h || c.tint != key || !c.fit.tex) continue;
+        if (!c.overTried || c.overColour != colour) {
+            if (c.over.tex) SDL_DestroyTexture(c.over.tex);
+            c.over = MakeOver(t->second, c, under);
+            c.overColour = colour;
+            c.overTried = true;
+        }
+        return c.over.tex ? &c.over : nullptr;
+    }
+    return nullptr;
+}
+
+TextureFit FitCache::MakeOver(const Entry& e, const Copy& c, SDL_Color under) const {
+    char extra[48];
+    std::snprintf(extra, sizeof extra, " over %08x %u", Pack(under), target_);
+    const std::string key = e.key.empty() ? "" : StoreKey(e, c.tint) + extra;
+    if (TextureFit kept = Load(key, c.w, c.h); kept.tex) {
+        SDL_SetTextureBlendMode(kept.tex, SDL_BLENDMODE_NONE);
+        return kept;
+    }
+    // The copy's own pixels, in its own format, laid onto the colour in the picture's format by SDL's own
+    // blits, in the order the copy is drawn: so the pixels are the very ones the draw would make.
+    std::vector<uint32_t> px;
+    if (!TextureFit::Read(sdl_, c.fit.tex, c.w, c.h, {255, 255, 255, 255}, px) ||
+        !TextureFit::Convert(px, c.w, c.h, format_))
+        return {};
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.w, c.h, 32, c.w * 4, format_);
+    SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, target_);
+    TextureFit over;
+    if (from && onto) {
+        SDL_FillRect(onto, nullptr, SDL_MapRGBA(onto->format, under.r, under.g, under.b, 255));
+        for (const auto& [rects, mode] :
+             {std::pair{&c.fit.solid, SDL_BLENDMODE_NONE}, std::pair{&c.fit.parts, SDL_BLENDMODE_BLEND}}) {
+            SDL_SetSurfaceBlendMode(from, mode);
+            for (SDL_Rect r : *rects) {
+                SDL_Rect to = r;
+                SDL_BlitSurface(from, &r, onto, &to);
+            }
+        }
+        over.tex = SDL_CreateTextureFromSurface(sdl_, onto);
+        over.w = c.w;
+        over.h = c.h;
+        over.parts = c.fit.parts;
+        over.solid = c.fit.solid;
+        if (over.tex) {
+            SDL_SetTextureBlendMode(over.tex, SDL_BLENDMODE_NONE);
+            if (store_ && !key.empty()) store_->Keep(key, *onto, PackParts(over));
+        }
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(onto);
+    return over;
 }
 
 const Texels* FitCache::Pixels(SDL_Texture* tex, int64_t frame) {
@@ -174,6 +236,13 @@ void FitCache::Evict(int64_t frame) {
             e.texelsTried = false;
         }
     }
+}
+
+size_t FitCache::LaidOver() const {
+    size_t n = 0;
+    for (const auto& [tex, e] : byTexture_)
+        for (const Copy& c : e.copies) n += c.over.tex != nullptr;
+    return n;
 }
 
 size_t FitCache::Copies() const {

@@ -30,7 +30,7 @@ public:
 
     // `target`: the pixel format of the picture drawn into; copies are made to match it.
     explicit FitCache(SDL_Renderer* sdl, uint32_t target = SDL_PIXELFORMAT_RGBA32)
-        : sdl_(sdl), format_(TextureFit::CopyFormat(target)) {}
+        : sdl_(sdl), target_(target), format_(TextureFit::CopyFormat(target)) {}
     ~FitCache();
     FitCache(const FitCache&) = delete;
     FitCache& operator=(const FitCache&) = delete;
@@ -44,12 +44,18 @@ public:
     // The copy of a tracked texture at w x h with `tint` worked in; null while it isn't steady yet, and for
     // textures not tracked.
     const TextureFit* Get(SDL_Texture* tex, int w, int h, SDL_Color tint, int64_t frame);
+    // The copy Get gives, laid over the opaque colour `under` as drawing it there would lay it (its solid
+    // parts copied, then the rest blended), in the format drawn into: drawn without blending, it paints
+    // what drawing the copy onto that colour paints. Null while there is no copy yet.
+    const TextureFit* Over(SDL_Texture* tex, int w, int h, SDL_Color tint, SDL_Color under);
     // A tracked texture's own pixels, read back the first time they are asked for (a turned sprite is
     // drawn from them); null for textures not tracked, or if they can't be read.
     const Texels* Pixels(SDL_Texture* tex, int64_t frame);
     // Frees copies and pixels last asked for before `frame`.
     void Evict(int64_t frame);
     size_t Copies() const;
+    // Copies laid over a colour held now (Over).
+    size_t LaidOver() const;
 
 private:
     struct Copy {
@@ -59,6 +65,10 @@ private:
         int streak = 0;
         bool tried = false;
         TextureFit fit;
+        // Laid over one colour (Over).
+        TextureFit over;
+        uint32_t overColour = 0;
+        bool overTried = false;
     };
     struct Entry {
         std::string key;
@@ -69,10 +79,12 @@ private:
     };
     static void Free(Copy& c);
     std::string StoreKey(const Entry& e, uint32_t tint) const;
-    // The copy an earlier run kept, or nothing.
-    TextureFit Load(const Entry& e, int w, int h, uint32_t tint) const;
+    // The copy an earlier run kept under `key`, or nothing.
+    TextureFit Load(const std::string& key, int w, int h) const;
+    TextureFit MakeOver(const Entry& e, const Copy& c, SDL_Color under) const;
 
     SDL_Renderer* sdl_;
+    uint32_t target_;
     uint32_t format_;
     ArtCache* store_ = nullptr;
     std::unordered_map<const SDL_Texture*, Entry> byTexture_;

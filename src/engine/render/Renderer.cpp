@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/ArtCache.h"
@@ -70,6 +71,7 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::BeginFrame(bool lazyClear) {
     ++frame_;
+    flat_.reset();
     clips_.clear();
     clippedOut_ = false;
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -115,9 +117,25 @@ void Renderer::EndFrame() {
     }
 }
 
+void Renderer::NoteFill(const Rect& r, SDL_Color c) {
+    flat_.reset();
+    if (c.a != 255) return;
+    // The whole pixels inside the rectangle and the clip: the fill surely covers them.
+    SDL_Rect inner{static_cast<int>(std::ceil(r.x)), static_cast<int>(std::ceil(r.y)), 0, 0};
+    inner.w = static_cast<int>(std::floor(r.x + r.w)) - inner.x;
+    inner.h = static_cast<int>(std::floor(r.y + r.h)) - inner.y;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(sdl_, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&inner, &clip, &inner)) return;
+    if (SDL_RectEmpty(&inner)) return;
+    flat_ = inner;
+    flatColour_ = c;
+}
+
 void Renderer::FillRect(const Rect& px, Color c) {
     if (clippedOut_ || c.a <= 0) return;
     const SDL_Color s = ToSdl(c);
+    NoteFill(px, s);
     ClearUnlessCovered(px, s.a == 255);
     SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
     const SDL_FRect r{px.x, px.y, px.w, px.h};
@@ -129,14 +147,16 @@ void Renderer::FillRect(const Rect& px, Color c) {
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+    const std::optional<SDL_Rect> flat = std::exchange(flat_, std::nullopt);
     if (software_ && !tex && FillUpright(pos, c)) return;
     if (software_ && tex &&
-        (DrawFitted(tex, pos, uv, c) || CopyUpright(tex, pos, uv, c) || DrawMapped(tex, pos, uv, c)))
+        (DrawFitted(tex, pos, uv, c, flat) || CopyUpright(tex, pos, uv, c) || DrawMapped(tex, pos, uv, c)))
         return;
     Fan(tex, pos, uv, c);
 }
 
 void Renderer::Fan(SDL_Texture* tex, std::span<const Vec2> pos, std::span<const Vec2> uv, Color c) {
+    flat_.reset();
     if (clippedOut_ || c.a <= 0 || pos.size() < 3 || uv.size() < pos.size()) return;
     Clear();
     const SDL_Color col = ToSdl(c);
@@ -164,6 +184,7 @@ void Renderer::Line(Vec2 a, Vec2 b, float width, Color c) {
 }
 
 void Renderer::Quads(SDL_Texture* tex, std::span<const Vertex> v) {
+    flat_.reset();
     const size_t quads = v.size() / 4;
     if (clippedOut_ || quads == 0) return;
     std::vector<SDL_Vertex> sv;
@@ -246,6 +267,10 @@ void Renderer::DestroyTarget(TargetEntry& e) {
 
 size_t Renderer::FittedCopies() const {
     return fits_->Copies();
+}
+
+size_t Renderer::LaidOverCopies() const {
+    return fits_->LaidOver();
 }
 
 void Renderer::CollectArt(bool on) {

@@ -6,9 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
+#include <optional>
+
 #include "engine/core/Math.h"
 
-struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -88,6 +92,8 @@ public:
     SDL_Texture* SoftDot();
     // Fitted copies held now (a software renderer's; see FitCache).
     size_t FittedCopies() const;
+    // Of them, those laid over a background colour held now (drawn without blending).
+    size_t LaidOverCopies() const;
 
 private:
     struct TargetEntry {
@@ -107,11 +113,19 @@ private:
     bool FillUpright(const Vec2 (&pos)[4], Color c);
     bool CopyUpright(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
     bool DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
-    bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c);
+    // `flat`: pixels nothing has been drawn on since an opaque fill of them, in flatColour_.
+    bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c,
+                    const std::optional<SDL_Rect>& flat);
+    // Notes the pixels an opaque fill of `r` (with clipping) covers, or that nothing is flat any more.
+    void NoteFill(const Rect& r, SDL_Color c);
 
     SDL_Renderer* sdl_;
     bool software_ = false;
     bool clearPending_ = false;
+    // Where the last drawing was an opaque fill, and its colour: a picture drawn there next is laid on one
+    // colour, and a copy of it laid over that colour beforehand is drawn without blending.
+    std::optional<SDL_Rect> flat_;
+    SDL_Color flatColour_{};
     // Before the caches: they tell it of the textures they free, to the last.
     std::unique_ptr<FitCache> fits_;
     std::unique_ptr<ArtCache> art_;

@@ -97,6 +97,9 @@ bool Renderer::FillUpright(const Vec2 (&pos)[4], Color c) {
     if (x1 <= x0 || y1 <= y0) return true;
     const SDL_Color s = ToSdl(c);
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    NoteFill(
+        {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+        s);
     ClearUnlessCovered(
         {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
         s.a == 255);
@@ -108,7 +111,8 @@ bool Renderer::FillUpright(const Vec2 (&pos)[4], Color c) {
     return true;
 }
 
-bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c) {
+bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c,
+                          const std::optional<SDL_Rect>& flat) {
     if (clippedOut_ || c.a <= 0) return true;
     const std::optional<SDL_FRect> r = UprightWhole(pos, uv);
     if (!r) return false;
@@ -120,16 +124,31 @@ bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
     const TextureFit* fit = fits_->Get(tex, pw, ph, ToSdl(c), frame_);
     if (!fit) return false;
     Clear();
-    auto copy = [&](const std::vector<SDL_Rect>& parts, SDL_BlendMode mode) {
+    auto copy = [&](const TextureFit& from, const std::vector<SDL_Rect>& parts, SDL_BlendMode mode) {
         if (parts.empty()) return;
-        SDL_SetTextureBlendMode(fit->tex, mode);
+        SDL_SetTextureBlendMode(from.tex, mode);
         for (const SDL_Rect& part : parts) {
             const SDL_Rect to{px + part.x, py + part.y, part.w, part.h};
-            SDL_RenderCopy(sdl_, fit->tex, &part, &to);
+            SDL_RenderCopy(sdl_, from.tex, &part, &to);
         }
     };
-    copy(fit->solid, SDL_BLENDMODE_NONE);
-    copy(fit->parts, SDL_BLENDMODE_BLEND);
+    // Laid on one colour only (the camera's background, and a see-through picture the size of the screen
+    // over it), the copy laid over that colour beforehand is copied as it is: no pixel blended.
+    if (flat) {
+        SDL_Rect seen{px, py, pw, ph}, clip{};
+        SDL_RenderGetClipRect(sdl_, &clip);
+        const bool inside = SDL_RectEmpty(&clip) || SDL_IntersectRect(&seen, &clip, &seen);
+        SDL_Rect both{};
+        if (inside && (SDL_RectEmpty(&seen) ||
+                       (SDL_IntersectRect(&seen, &*flat, &both) && SDL_RectEquals(&both, &seen))))
+            if (const TextureFit* over = fits_->Over(tex, pw, ph, ToSdl(c), flatColour_)) {
+                copy(*over, over->solid, SDL_BLENDMODE_NONE);
+                copy(*over, over->parts, SDL_BLENDMODE_NONE);
+                return true;
+            }
+    }
+    copy(*fit, fit->solid, SDL_BLENDMODE_NONE);
+    copy(*fit, fit->parts, SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -250,3 +250,34 @@ TEST(FittedDraw, ALazyClearIsStillAClearUnlessAnOpaqueFillHidesIt) {
 }
 
 }  // namespace
+
+// A see-through picture drawn first on the background fill is drawn from a copy laid over that colour,
+// without blending: the same picture, pixel for pixel, as blending it there. Anything drawn on the fill
+// first, or a picture reaching past it, is blended as before.
+TEST(FittedDraw, APictureOnTheBackgroundAloneIsLaidOverItBeforehand) {
+    const Sprite s = Pattern(64, 48);
+    const Draw draw{{10.4f, 7.7f, 83.3f, 61.9f}, {1, 0.5f, 0.2f, 1}, false};
+    for (const uint32_t format : {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Offscreen o(kW, kH, format);
+        engine::RendererOptions opts;
+        opts.targetFormat = format;
+        Renderer r(o.Sdl(), opts);
+        for (int i = 0; i < engine::FitCache::kSteadyFrames + 2; ++i) Frame(r, s, {draw});
+        EXPECT_EQ(r.LaidOverCopies(), 1u);
+        const auto over = Picture(o);
+        // The same, but the background touched first (a pixel of its own colour at a corner).
+        auto blended = [&] {
+            r.BeginFrame(true);
+            r.FillRect({0, 0, kW, kH}, {0.3f, 0.5f, 0.7f, 1});
+            r.FillRect({kW - 1, kH - 1, 1, 1}, {0.3f, 0.5f, 0.7f, 1});
+            const Rect& a = draw.at;
+            const Vec2 pos[4] = {{a.x, a.y}, {a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}};
+            const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            r.Quad(r.SpriteTexture(s, {a.w, a.h}), pos, uv, draw.tint);
+            r.EndFrame();
+            return Picture(o);
+        };
+        EXPECT_EQ(MaxDifference(over, blended()), 0);
+    }
+}
