@@ -66,7 +66,8 @@ TEST(WindowRun, OpensDrawsAndEndsCleanlyWhenToldToQuit) {
         ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         ::freopen(err.c_str(), "w", stderr);
         ::execl(bin ? bin : "build/shouty", "shouty", "--scene", "Chapter", "--data-dir",
-                (dir.path() + "/d").c_str(), static_cast<char*>(nullptr));
+                (dir.path() + "/d").c_str(), "--cache-dir", (dir.path() + "/c").c_str(),
+                static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::seconds(3));
