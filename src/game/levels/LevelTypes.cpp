@@ -11,7 +11,9 @@
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
+#include "game/levels/Level53.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -69,6 +71,27 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapters 13 and 14: lane dodging (levels 50 to 52 are built from level 49's parts) and jump-only
+    // (levels 54 to 56 from level 53's).
+    reg.Behaviour<Player49, Player>("Player49")
+        .Field("dis_inv", &Player49::dis_inv, engine::AtLeast(1))
+        .Field("move_x", &Player49::move_x)
+        .Field("left_x", &Player49::left_x)
+        .Field("right_x", &Player49::right_x)
+        .Field("move_time", &Player49::move_time, engine::AtLeast(0.0f))
+        .Field("stop_time", &Player49::stop_time, engine::AtLeast(0.0f))
+        .Check([](const Player49& p) -> std::string {
+            if (p.left_x > p.right_x) return "left_x: must not be right of right_x";
+            if (p.move_x < p.left_x || p.move_x > p.right_x)
+                return "move_x: must be a lane from left_x to right_x";
+            return "";
+        });
+    reg.Behaviour<World49, World>("World49")
+        .Field("sprites", &World49::sprites)
+        .Field("drop_inv", &World49::drop_inv, engine::AtLeast(1))
+        .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
+    reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
+    reg.Behaviour<Player53, Player>("Player53");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
