@@ -76,6 +76,9 @@ const Stretch kStretches[] = {
     // Lands on "Level25" once level 25 is built.
     {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then back to the chapters", 5,
      16, "Chapter"},
+    // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
+    {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
+     4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
