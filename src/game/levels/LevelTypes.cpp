@@ -10,6 +10,11 @@
 #include "game/levels/Level20.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
+#include "game/levels/Level25.h"
+#include "game/levels/Level26.h"
+#include "game/levels/Level27.h"
+#include "game/levels/Level28.h"
+#include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
@@ -71,6 +76,21 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapter 7, slots 1 to 4: the turret and the ring of bullets.
+    reg.Behaviour<Player25, Player>("Player25").Field("speed", &Player25::speed);
+    reg.Behaviour<Bullet>("Bullet").Field("ownDestroy", &Bullet::ownDestroy);
+    reg.Behaviour<World25, World>("World25")
+        .Field("viruss", &World25::viruss)
+        .Field("virusNo", &World25::virusNo, engine::AtLeast(1))
+        .Check([](const World25& w) { return w.viruss.empty() ? "viruss: needs at least one virus" : ""; });
+    reg.Behaviour<Player26, Player25>("Player26");
+    reg.Behaviour<Player27, Player>("Player27")
+        .Field("cirBullets_rig", &Player27::cirBullets_rig)
+        .Field("speed", &Player27::speed);
+    reg.Behaviour<player28, Player27>("player28").Field("sca_inv", &player28::sca_inv);
+    // Chapter 8, slots 1 to 4: two heroes.
+    reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
+    reg.Behaviour<Player29_1, Player29>("Player29_1");
     // Chapters 13 and 14: lane dodging (levels 50 to 52 are built from level 49's parts) and jump-only
     // (levels 54 to 56 from level 53's).
     reg.Behaviour<Player49, Player>("Player49")
