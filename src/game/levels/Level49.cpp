@@ -1,7 +1,8 @@
 #include "game/levels/Level49.h"
 
 #include <algorithm>
-#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
@@ -61,7 +62,7 @@ void Flash(Node* figure) {
     if (!figure) return;
     auto* box = figure->GetComponent<engine::BoxCollider>();
     if (!box) return;
-    // A second star restarts the blink and the time, from fully seen.
+    // Shielded again before its time is up, the figure starts over, from fully seen.
     Tween::Kill(figure);
     for (auto* sr : figure->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         Tween::Kill(sr->node());
