@@ -1,6 +1,12 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level109.h"
+#include "game/levels/Level111.h"
+#include "game/levels/Level112.h"
+#include "game/levels/Level113.h"
+#include "game/levels/Level115.h"
+#include "game/levels/Level116.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -36,6 +42,7 @@
 #include "game/levels/Level90.h"
 #include "game/levels/Level91.h"
 #include "game/levels/Level92.h"
+#include "game/levels/Tip113.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -123,6 +130,19 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player90, Player89>("Player90");
     reg.Behaviour<Player91, Player89>("Player91");
     reg.Behaviour<Player92, Player89>("Player92");
+    // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
+    reg.Behaviour<Player109, Player>("Player109")
+        .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
+    reg.Behaviour<Player111, Player109>("Player111");
+    reg.Behaviour<Player112, Player109>("Player112");
+    // Chapter 12, slots 5 to 8: catching the mouse (level 114 is built from level 113's parts).
+    reg.Behaviour<Player113, Player>("Player113");
+    reg.Behaviour<Mouse113>("Mouse113")
+        .Field("playerStop_dis", &Mouse113::playerStop_dis)
+        .Field("tension", &Mouse113::tension, &Mouse113::CheckTension);
+    reg.Behaviour<Player115, Player113>("Player115");
+    reg.Behaviour<Player116, Player115>("Player116");
+    reg.Behaviour<Tip113, Tips>("Tip113").Field("tipType", &Tip113::type);
 }
 
 void ResetLevelState() {
