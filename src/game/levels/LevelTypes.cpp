@@ -1,6 +1,7 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level100.h"
 #include "game/levels/Level109.h"
 #include "game/levels/Level111.h"
 #include "game/levels/Level112.h"
@@ -15,6 +16,11 @@
 #include "game/levels/Level20.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
+#include "game/levels/Level25.h"
+#include "game/levels/Level26.h"
+#include "game/levels/Level27.h"
+#include "game/levels/Level28.h"
+#include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -42,6 +48,13 @@
 #include "game/levels/Level90.h"
 #include "game/levels/Level91.h"
 #include "game/levels/Level92.h"
+#include "game/levels/Level93.h"
+#include "game/levels/Level94.h"
+#include "game/levels/Level95.h"
+#include "game/levels/Level96.h"
+#include "game/levels/Level97.h"
+#include "game/levels/Level98.h"
+#include "game/levels/Level99.h"
 #include "game/levels/Tip113.h"
 #include "game/levels/Tip77.h"
 
@@ -68,6 +81,21 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapter 7, slots 1 to 4: the turret and the ring of bullets.
+    reg.Behaviour<Player25, Player>("Player25").Field("speed", &Player25::speed);
+    reg.Behaviour<Bullet>("Bullet").Field("ownDestroy", &Bullet::ownDestroy);
+    reg.Behaviour<World25, World>("World25")
+        .Field("viruss", &World25::viruss)
+        .Field("virusNo", &World25::virusNo, engine::AtLeast(1))
+        .Check([](const World25& w) { return w.viruss.empty() ? "viruss: needs at least one virus" : ""; });
+    reg.Behaviour<Player26, Player25>("Player26");
+    reg.Behaviour<Player27, Player>("Player27")
+        .Field("cirBullets_rig", &Player27::cirBullets_rig)
+        .Field("speed", &Player27::speed);
+    reg.Behaviour<player28, Player27>("player28").Field("sca_inv", &player28::sca_inv);
+    // Chapter 8, slots 1 to 4: two heroes.
+    reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
+    reg.Behaviour<Player29_1, Player29>("Player29_1");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -130,6 +158,20 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player90, Player89>("Player90");
     reg.Behaviour<Player91, Player89>("Player91");
     reg.Behaviour<Player92, Player89>("Player92");
+    // Chapter 7, slots 5 to 8: creeping up on the girl.
+    reg.Behaviour<Player93, Player>("Player93")
+        .Field("showFlashSaid", &Player93::showFlashSaid)
+        .Field("rang_max", &Player93::rang_max, engine::AtLeast(2));
+    reg.Behaviour<Player94, Player93>("Player94");
+    reg.Behaviour<Player95, Player94>("Player95");
+    reg.Behaviour<Player96, Player95>("Player96");
+    // Chapter 8, slots 5 to 8: pushing by voice.
+    reg.Behaviour<Player97, Player>("Player97")
+        .Field("poopTime", &Player97::poopTime)
+        .Field("sweatNo", &Player97::sweatNo, engine::AtLeast(1));
+    reg.Behaviour<Player98, Player97>("Player98");
+    reg.Behaviour<Player99, Player98>("Player99");
+    reg.Behaviour<Player100, Player99>("Player100");
     // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
     reg.Behaviour<Player109, Player>("Player109")
         .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
