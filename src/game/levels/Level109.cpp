@@ -24,6 +24,7 @@ constexpr float kSplashAfter = 0.5f, kUpAfter = 0.5f, kWinAfter = 2.5f;
 constexpr float kBiteStrength = 0.1f;
 constexpr int kBiteVibrato = 4;
 constexpr float kWriggleFor = 4;
+constexpr int kStepsPerSecond = 50;
 }  // namespace level109
 
 void Player109::Start() {
@@ -52,7 +53,8 @@ void Player109::ShakeFloat(float seconds, float strength, int vibrato) {
 engine::Routine Player109::Fishing() {
     const float quiet = static_cast<float>(fish_time - 10);
     ShakeFloat(quiet, level109::kBiteStrength, 1);
-    co_await engine::Wait(quiet);
+    // The draws keep the physics clock: 50 steps a second.
+    co_await engine::FixedSteps(level109::kStepsPerSecond * (fish_time - 10));
     for (;;) {
         World* w = world.Get();
         if (!w || w->Decided()) co_return;
@@ -64,7 +66,7 @@ engine::Routine Player109::Fishing() {
             engine::Log::Write("fish come");
             eated = true;
         }
-        co_await engine::Wait(1);
+        co_await engine::FixedSteps(level109::kStepsPerSecond);
         w = world.Get();
         if (bite && w && w->GState() == GameState::playing) {
             w->End(EndType::lose, "");

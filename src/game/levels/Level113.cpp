@@ -213,8 +213,8 @@ engine::Routine Mouse113::Decide(Act act) {
         const float d = node()->Position().x - p->node()->Position().x;
         if (!Holds(act, d, p->action_state == 1)) continue;
         Decision(act);
-        const long steps = std::lround(engine::Random::Float(min_time, max_time) / level113::kStep);
-        for (long i = 0; i < steps; ++i) co_await engine::NextFixedStep{};
+        co_await engine::FixedSteps(
+            static_cast<int>(std::lround(engine::Random::Float(min_time, max_time) / level113::kStep)));
     }
 }
 
