@@ -97,17 +97,18 @@ engine::Routine Player113::GrabOver() {
     if (Mouse113* m = Mouse()) m->Escape();
 }
 
-bool Player113::ByHands(const engine::Contact& c) const {
+bool Player113::TakeInHands(const engine::Contact& c, engine::NodePath what) {
+    Node* tri = c.other;
     const Node* own = c.collider ? c.collider->node() : nullptr;
-    return own && body_tr && own->IsChildOf(body_tr.Get());
+    if (!tri || tri->name != what.Name() || !own || !body_tr || !own->IsChildOf(body_tr.Get())) return false;
+    // Closed: it counts once.
+    tri->name += "_";
+    return true;
 }
 
 void Player113::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    Node* tri = c.other;
-    if (!tri || tri->name != kMouse.Name() || !ByHands(c)) return;
-    Catch();
-    tri->name += "_";
+    if (TakeInHands(c, kMouse)) Catch();
 }
 
 void Player113::Catch() {

@@ -59,9 +59,9 @@ protected:
     float MuteDo() override;
     float MinVolDo() override;
     float MaxVolDo() override;
-    // Met by his hands (the grab, the held food), not by his body: a mouse running past his feet is not
-    // in his hands.
-    bool ByHands(const engine::Contact& c) const;
+    // The trigger `what` has met his hands (the grab, the held food), and is closed; his body is not his
+    // hands, so a mouse running past his feet is not caught.
+    bool TakeInHands(const engine::Contact& c, engine::NodePath what);
 
     engine::NodeRef food;
     float food_x = 0;

@@ -10,10 +10,7 @@ using engine::Node;
 
 void Player115::OnTriggerEnter(const engine::Contact& c) {
     Player113::OnTriggerEnter(c);
-    Node* tri = c.other;
-    if (!tri || tri->name != kFood.Name() || !ByHands(c)) return;
-    PickFood();
-    tri->name += "_";
+    if (TakeInHands(c, kFood)) PickFood();
 }
 
 void Player115::PickFood() {
