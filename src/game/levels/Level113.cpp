@@ -93,7 +93,7 @@ engine::Routine Player113::GrabOver() {
     World* w = world.Get();
     if (!w || !w->EndAfter(level113::kRunFor, EndType::lose)) co_return;
     ToBody(kStand.Name());
-    ToHead("init");
+    ToHead(kHeadInit.Name());
     if (Mouse113* m = Mouse()) m->Escape();
 }
 

@@ -19,7 +19,7 @@ void Player115::PickFood() {
     if (!w || w->Decided()) return;
     pickUpOk = true;
     w->SetGState(GameState::other);
-    ToHead("init");
+    ToHead(kHeadInit.Name());
     ToBody(kPickFood.Name());
     Node* pose = Need(kPickFood);
     if (Node* f = food.Get(); f && pose && pose->ChildCount() > 0) f->SetPosition(pose->Child(0)->Position());
