@@ -85,8 +85,8 @@ public:
     static constexpr engine::NodePath kStop{"./stop"};
     static constexpr engine::NodePath kNeeds[] = {kFood, kWalk, kStop};
 
-    // -1 makes it always shy away; any other value is the size of its draw when near a still hero, in
-    // which only a 1 brings it on. No other value leaves it a draw: refused on load.
+    // tension -1: it always shies away; 1 or more: the size of its draw near a still hero, where only a 1
+    // brings it on. Anything else leaves it nothing to draw from and is refused as the scene loads.
     static constexpr int kAlwaysShy = -1;
     static constexpr float kStartAfter = 3;
 
