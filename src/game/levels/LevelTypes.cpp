@@ -10,6 +10,8 @@
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level41.h"
+#include "game/levels/Level45.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
@@ -53,6 +55,10 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
+    // replays what he heard (levels 46 to 48 too).
+    reg.Behaviour<Player41, Player>("Player41");
+    reg.Behaviour<Player45, Player>("Player45");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
