@@ -75,6 +75,8 @@ const Stretch kStretches[] = {
      "Level17"},
     // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
     {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
+    // Becomes chapters 11 and 12 played through once levels 109 to 116 are built.
+    {"chapter 11 as far as it is built: levels 41 to 44, then back to the chapters", 11, 4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
