@@ -73,8 +73,11 @@ const Stretch kStretches[] = {
      1, 16, "Level9"},
     {"chapters 3 and 4: levels 9 to 12, 77 to 80, 13 to 16 and 81 to 84, then on to chapter 5", 3, 16,
      "Level17"},
-    // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
-    {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
+    {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then on to chapter 7", 5, 16,
+     "Level25"},
+    // Lands on "Level33" once level 33 is built.
+    {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then back to the chapters",
+     7, 16, "Chapter"},
     // Becomes chapters 11 and 12 played through once levels 109 to 116 are built.
     {"chapter 11 as far as it is built: levels 41 to 44, then back to the chapters", 11, 4, "Chapter"},
 };
