@@ -33,7 +33,7 @@ void Player41::FixedUpdate() {
     Walk();
     volume = GetVolume();
     if (volume >= walkMinVol) ChangeDir();
-    if (y_dir < 0 && node()->Position().y > kUpDieY && w && w->GState() == GameState::playing) {
+    if (w && y_dir < 0 && node()->Position().y > kUpDieY) {
         w->End(EndType::lose, "");
         SoundManager::SoundEffects("fallDown", 0.5f);
     }

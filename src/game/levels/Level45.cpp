@@ -9,7 +9,6 @@
 #include "game/core/GameState.h"
 #include "game/core/Globe.h"
 #include "game/core/Rms.h"
-#include "game/core/SoundManager.h"
 #include "game/screens/World.h"
 
 namespace game {
