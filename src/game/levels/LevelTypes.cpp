@@ -22,6 +22,8 @@
 #include "game/levels/Level28.h"
 #include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level41.h"
+#include "game/levels/Level45.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
@@ -96,6 +98,10 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
+    // replays what he heard (levels 46 to 48 too).
+    reg.Behaviour<Player41, Player>("Player41");
+    reg.Behaviour<Player45, Player>("Player45");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
