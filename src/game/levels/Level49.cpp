@@ -1,9 +1,11 @@
 #include "game/levels/Level49.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,6 +31,12 @@ constexpr float kShakeHalf = 0.1f;
 constexpr float kFallStep = 0.2f;
 constexpr float kHintStart = 1;
 constexpr float kHintStepEvery = 1;
+
+// The falls keep their pace on the physics clock, whatever the display's rate: the lanes' windows are
+// measured against it.
+int Steps(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds / engine::Clock::kFixedStep)));
+}
 constexpr float kHintLaneDelay = 0.3f;
 constexpr float kHintLaneTime = 0.1f;
 constexpr float kHintLanesEvery = 0.3f;
@@ -187,7 +195,7 @@ engine::Routine World49::DropObjs() {
             End(EndType::win, hero ? hero->win_str : "");
             co_return;
         }
-        co_await engine::Wait(drop_time);
+        co_await engine::FixedSteps(level49::Steps(drop_time));
     }
 }
 
@@ -204,10 +212,10 @@ void Tips49::SetHead() {
 }
 
 engine::Routine Tips49::DropObjs() {
-    co_await engine::Wait(level49::kHintStart);
+    co_await engine::FixedSteps(level49::Steps(level49::kHintStart));
     while (Enabled() && dropObjs) {
         Tween::MoveY(dropObjs, static_cast<float>(-drop_inv), level49::kFallStep).SetRelative();
-        co_await engine::Wait(level49::kHintStepEvery);
+        co_await engine::FixedSteps(level49::Steps(level49::kHintStepEvery));
     }
 }
 
