@@ -86,7 +86,8 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("withMan", &Tips::withMan)
         .Field("endTime", &Tips::endTime)
         .Field("voice", &Tips::voice)
-        .Field("tries", &Tips::tries, engine::AtLeast(1));
+        .Field("tries", &Tips::tries, engine::AtLeast(1))
+        .Field("input", &Tips::input);
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)

@@ -29,7 +29,16 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     ASSERT_FALSE(voice.empty()) << tip << " does not say which voice its film acts out (Tips.voice)";
     const std::string level = "Level" + std::to_string(GetParam());
     const int tries = FilmTries(GetParam());
-    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1, 40.0 * tries, tries};
+    const std::string taps = FilmInput(GetParam());
+    LevelRow row{"the hint's film",
+                 level.c_str(),
+                 voice.c_str(),
+                 "win",
+                 "",
+                 1,
+                 40.0 * tries,
+                 tries,
+                 taps.empty() ? nullptr : taps.c_str()};
     LevelResult res = PlayLevel(row);
     ASSERT_FALSE(res.json.is_discarded()) << res.raw;
     EXPECT_EQ(res.json["outcome"], "win") << tip << "'s voice in " << level << ": " << res.raw;

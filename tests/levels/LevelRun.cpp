@@ -41,6 +41,12 @@ int FilmTries(int sceneNo) {
     return film ? film->value("tries", 1) : 1;
 }
 
+std::string FilmInput(int sceneNo) {
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? film->value("input", std::string()) : std::string();
+}
+
 TEST_P(SilenceNeverWins, In30Seconds) {
     ExpectSilenceNeverWins(GetParam().c_str());
 }

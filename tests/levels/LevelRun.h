@@ -20,6 +20,7 @@ struct LevelRow {
     int seed = 1;
     double maxTime = 40;
     int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
+    const char* input = nullptr;  // taps on the level's buttons, an input script ("<seconds> click PATH")
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -35,10 +36,15 @@ inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
     testing_support::TempDir dir;
     const std::string voice = dir.path() + "/run.voice";
     std::ofstream(voice) << r.voice;
+    std::string taps;
+    if (r.input) {
+        std::ofstream(dir.path() + "/run.input") << r.input;
+        taps = " --input " + dir.path() + "/run.input";
+    }
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
                                           std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
-                                          " --data-dir " + dir.path() + "/data " + extra);
+                                          " --data-dir " + dir.path() + "/data" + taps + " " + extra);
     LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
     EXPECT_EQ(res.status, 0) << res.out;
     return out;
@@ -65,6 +71,8 @@ inline void ExpectSilenceNeverWins(const char* scene) {
 std::string FilmVoice(int sceneNo);
 // On which try in a row that voice wins (its Tips.tries): 1 unless the hint says otherwise.
 int FilmTries(int sceneNo);
+// The taps that go with that voice (its Tips.input); empty for a level the voice alone wins.
+std::string FilmInput(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

@@ -1,6 +1,12 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level101.h"
+#include "game/levels/Level102.h"
+#include "game/levels/Level103.h"
+#include "game/levels/Level104.h"
+#include "game/levels/Level105.h"
+#include "game/levels/Level106.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -69,6 +75,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 9, slots 5 to 8: the pig race.
+    reg.Behaviour<Player101, Player>("Player101")
+        .Field("speed", &Player101::speed)
+        .Field("sprite_time", &Player101::sprite_time, engine::AtLeast(1.0f));
+    reg.Behaviour<Player102, Player101>("Player102");
+    reg.Behaviour<Player103, Player101>("Player103");
+    reg.Behaviour<Player104, Player101>("Player104").Field("showEndAn", &Player104::showEndAn);
+    // Chapter 10, slots 5 to 8: the goose (106 to 108 are 105's classes on other ground).
+    reg.Behaviour<Player105, Player>("Player105");
+    reg.Behaviour<Goose106>("Goose106");
+    reg.Behaviour<Tip105, Tips>("Tip105");
 }
 
 void ResetLevelState() {
