@@ -47,9 +47,9 @@ const LevelRow kRows[] = {
      "lose", "对不起，我没养好猪！"},
 
     {"9-8: on foot to the railing, then the man with the knife asks man or pig; the answer pig wins.",
-     "Level104", kRace104.c_str(), "win", "嘿嘿，我又蒙对了~", 1, 40, 1, "24 click Canvas/bts/pig\n"},
+     "Level104", kRace104.c_str(), "win", "嘿嘿，我又蒙对了~", 1, 40, 1, "", "24 click Canvas/bts/pig\n"},
     {"9-8: answering man, he is taken at his word, as the pigs are.", "Level104", kRace104.c_str(), "lose",
-     "猪也是这样想的~", 1, 40, 1, "24 click Canvas/bts/man\n"},
+     "猪也是这样想的~", 1, 40, 1, "", "24 click Canvas/bts/man\n"},
     {"9-8: talking only, he trips over the first stone.", "Level104", "0 0\n0.5 3\n", "lose",
      "对不起,我大意了！"},
     {"9-8: he stops after a second; the man gets to the railing first.", "Level104", "0 0\n0.5 3\n1.5 0\n",

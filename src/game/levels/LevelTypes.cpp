@@ -1,6 +1,7 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level100.h"
 #include "game/levels/Level101.h"
 #include "game/levels/Level102.h"
 #include "game/levels/Level103.h"
@@ -15,6 +16,11 @@
 #include "game/levels/Level20.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
+#include "game/levels/Level25.h"
+#include "game/levels/Level26.h"
+#include "game/levels/Level27.h"
+#include "game/levels/Level28.h"
+#include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -26,8 +32,30 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
+#include "game/levels/Level85.h"
+#include "game/levels/Level86.h"
+#include "game/levels/Level87.h"
+#include "game/levels/Level88.h"
+#include "game/levels/Level89.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Level90.h"
+#include "game/levels/Level91.h"
+#include "game/levels/Level92.h"
+#include "game/levels/Level93.h"
+#include "game/levels/Level94.h"
+#include "game/levels/Level95.h"
+#include "game/levels/Level96.h"
+#include "game/levels/Level97.h"
+#include "game/levels/Level98.h"
+#include "game/levels/Level99.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -52,6 +80,21 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapter 7, slots 1 to 4: the turret and the ring of bullets.
+    reg.Behaviour<Player25, Player>("Player25").Field("speed", &Player25::speed);
+    reg.Behaviour<Bullet>("Bullet").Field("ownDestroy", &Bullet::ownDestroy);
+    reg.Behaviour<World25, World>("World25")
+        .Field("viruss", &World25::viruss)
+        .Field("virusNo", &World25::virusNo, engine::AtLeast(1))
+        .Check([](const World25& w) { return w.viruss.empty() ? "viruss: needs at least one virus" : ""; });
+    reg.Behaviour<Player26, Player25>("Player26");
+    reg.Behaviour<Player27, Player>("Player27")
+        .Field("cirBullets_rig", &Player27::cirBullets_rig)
+        .Field("speed", &Player27::speed);
+    reg.Behaviour<player28, Player27>("player28").Field("sca_inv", &player28::sca_inv);
+    // Chapter 8, slots 1 to 4: two heroes.
+    reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
+    reg.Behaviour<Player29_1, Player29>("Player29_1");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -75,6 +118,59 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
+    // Chapter 5, slots 5 to 8: dragging the snake by voice.
+    reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
+    reg.Behaviour<Snake85>("Snake85");
+    reg.Behaviour<Tip85, Tips>("Tip85").Field("tipType", &Tip85::type);
+    reg.Behaviour<Player86, Player85>("Player86").Field("drag_time", &Player86::drag_time);
+    reg.Behaviour<Player87, Player85>("Player87").Field("okTime", &Player87::okTime);
+    reg.Behaviour<Player88, Player87>("Player88")
+        .Field("attackNo", &Player88::attackNo, engine::AtLeast(1.0f));
+    // Chapter 6, slots 5 to 8: the shot by voice.
+    reg.Behaviour<Player89, Player>("Player89")
+        .Field("endTime", &Player89::endTime)
+        .Field("one_gun", &Player89::one_gun);
+    reg.Behaviour<Bullet89>("Bullet89");
+    reg.Behaviour<Player90, Player89>("Player90");
+    reg.Behaviour<Player91, Player89>("Player91");
+    reg.Behaviour<Player92, Player89>("Player92");
+    // Chapter 7, slots 5 to 8: creeping up on the girl.
+    reg.Behaviour<Player93, Player>("Player93")
+        .Field("showFlashSaid", &Player93::showFlashSaid)
+        .Field("rang_max", &Player93::rang_max, engine::AtLeast(2));
+    reg.Behaviour<Player94, Player93>("Player94");
+    reg.Behaviour<Player95, Player94>("Player95");
+    reg.Behaviour<Player96, Player95>("Player96");
+    // Chapter 8, slots 5 to 8: pushing by voice.
+    reg.Behaviour<Player97, Player>("Player97")
+        .Field("poopTime", &Player97::poopTime)
+        .Field("sweatNo", &Player97::sweatNo, engine::AtLeast(1));
+    reg.Behaviour<Player98, Player97>("Player98");
+    reg.Behaviour<Player99, Player98>("Player99");
+    reg.Behaviour<Player100, Player99>("Player100");
     // Chapter 9, slots 5 to 8: the pig race.
     reg.Behaviour<Player101, Player>("Player101")
         .Field("speed", &Player101::speed)
