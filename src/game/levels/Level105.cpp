@@ -47,8 +47,8 @@ void Player105::Start() {
     autoHeadLook = false;
     walkSpeed = level105::kWalkSpeed;
     Node* saids = Need(kSaids);
-    if (saids && Rms::GetRecord("said_105", -1) == -1) {
-        Rms::Record("said_105", 1);
+    if (saids && Rms::GetRecord(said_key, -1) == -1) {
+        Rms::Record(said_key, 1);
         engine::Ref<Player105> me(this);
         // The bubbles first; the goose sets out after the last.
         Tool::ShowSaids(saids, level105::kBubble, [me] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/core/NodePath.h"
 #include "engine/routine/Routine.h"
@@ -37,6 +39,9 @@ public:
     // The goose stays upright within this many degrees.
     static constexpr float kUpright = 20;
     static constexpr float kJumpSpeed = 6;
+
+    // The record that the intro bubbles have been shown: each goose level's bubbles show once.
+    std::string said_key = "said_105";
 
     Player105() { redo_str = "继续"; }
 

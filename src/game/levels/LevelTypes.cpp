@@ -179,7 +179,7 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player103, Player101>("Player103");
     reg.Behaviour<Player104, Player101>("Player104").Field("showEndAn", &Player104::showEndAn);
     // Chapter 10, slots 5 to 8: the goose (106 to 108 are 105's classes on other ground).
-    reg.Behaviour<Player105, Player>("Player105");
+    reg.Behaviour<Player105, Player>("Player105").Field("said_key", &Player105::said_key);
     reg.Behaviour<Goose106>("Goose106");
     reg.Behaviour<Tip105, Tips>("Tip105");
 }

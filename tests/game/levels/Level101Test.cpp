@@ -39,7 +39,7 @@ protected:
 TEST_F(PigRace, TheIntroWaitsForItsLastBubble) {
     ASSERT_TRUE(Load("Level101"));
     Node* saids = Find("world/saids");
-    Build(R"({"prefab": "levels/level101_bubble", "position": [-2, -1.4]})", saids);
+    Build(R"({"prefab": "objs/bubble", "position": [-2, -1.4]})", saids);
     ASSERT_EQ(saids->ChildCount(), 3);
     Node* hat = Find("world/player/hat");
     const engine::Vec3 lying = hat->LocalPosition();
