@@ -50,6 +50,13 @@ float Player101::ShowIntroSaids(float each) {
     return each * static_cast<float>(saids->ChildCount());
 }
 
+engine::Routine Player101::SaidsThenPig() {
+    co_await engine::Wait(ShowIntroSaids(1));
+    SoundManager::SoundEffects("pigCall", 0.5f);
+    if (pig) Tween::LocalMoveX(pig, 0, 0.5f);
+    co_await engine::Wait(0.5);
+}
+
 void Player101::StartRace() {
     if (World* w = world.Get()) w->SetGState(GameState::playing);
     if (Node* go = Need(kGo)) go->SetActive(true);

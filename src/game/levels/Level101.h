@@ -60,6 +60,8 @@ protected:
     bool BeginIntro(const char* record);
     // The bubbles of "saids", one every `each` seconds; how long they take in all.
     float ShowIntroSaids(float each);
+    // The intro's bubbles, a second each; then he calls the pig, and it trots under him.
+    engine::Routine SaidsThenPig();
     // The race is on: the voice drives him, the start sign shows and the man sets off.
     void StartRace();
     void StopPigFrame();

@@ -1,7 +1,6 @@
 #include "game/levels/Level102.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/SoundManager.h"
 #include "game/hero/FrameAnimation.h"
 
 namespace game {
@@ -20,10 +19,7 @@ engine::Routine Player102::Flash() {
         StartRace();
         co_return;
     }
-    co_await engine::Wait(ShowIntroSaids(1));
-    SoundManager::SoundEffects("pigCall", 0.5f);
-    if (pig) engine::Tween::LocalMoveX(pig, 0, 0.5f);
-    co_await engine::Wait(0.5);
+    co_await SaidsThenPig();
     // Up to where a later try starts him: the intro and the skipped intro end alike.
     if (pig) engine::Tween::LocalMoveY(pig, kLiftedAt.y, 0.1f);
     co_await engine::Wait(0.1);

@@ -1,9 +1,7 @@
 #include "game/levels/Level103.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "game/core/Globe.h"
-#include "game/core/SoundManager.h"
 
 namespace game {
 
@@ -29,10 +27,7 @@ engine::Routine Player103::Flash() {
         StartRace();
         co_return;
     }
-    co_await engine::Wait(ShowIntroSaids(1));
-    SoundManager::SoundEffects("pigCall", 0.5f);
-    if (pig) engine::Tween::LocalMoveX(pig, 0, 0.5f);
-    co_await engine::Wait(0.5);
+    co_await SaidsThenPig();
     HideHero();
     co_await engine::Wait(1);
     StartRace();
