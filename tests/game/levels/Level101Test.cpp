@@ -8,6 +8,7 @@
 #include "game/core/Globe.h"
 #include "game/core/Rms.h"
 #include "game/levels/Level101.h"
+#include "game/levels/Level102.h"
 #include "game/levels/Level104.h"
 #include "support/GameFixture.h"
 
@@ -56,6 +57,16 @@ TEST_F(PigRace, TheIntroWaitsForItsLastBubble) {
     EXPECT_EQ(W().GState(), game::GameState::playing);
     EXPECT_TRUE(Shown("world/go"));
     EXPECT_TRUE(Shown("world/player/body/ride/gun"));
+}
+
+// Level 102's intro lifts the pig to where a later try, without the intro, starts with it.
+TEST_F(PigRace, TheLiftingIntroEndsWhereALaterTryStarts) {
+    ASSERT_TRUE(Load("Level102"));
+    Step(4);
+    ASSERT_EQ(W().GState(), game::GameState::playing);
+    EXPECT_TRUE(Shown("world/player/body/lift"));
+    EXPECT_NEAR(Find("world/player/pig")->LocalPosition().x, 0, 1e-4f);
+    EXPECT_NEAR(Find("world/player/pig")->LocalPosition().y, game::Player102::kLiftedAt.y, 1e-4f);
 }
 
 // An intro seen before is skipped: the race is on at once, the hero already set up on his carrier.

@@ -2,6 +2,7 @@
 // attempt can't reach.
 #include <gtest/gtest.h>
 
+#include "engine/core/Contact.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/PathTween.h"
@@ -82,6 +83,18 @@ TEST_F(Goose, AtTheBowlTheGooseStopsChasingAndComesOnlyWhenDriven) {
     EXPECT_LT(Find("world/player")->Position().x - GooseNode()->Position().x, game::Player105::kReach);
     ASSERT_TRUE(StepUntil("Win", 4));
     EXPECT_EQ(Plays("sound/fu"), 1);
+}
+
+// A level decided before he gets to the bowl stays decided: the bowl hands nothing over.
+TEST_F(Goose, TheBowlChangesNothingOnceTheLevelIsDecided) {
+    LoadSeen();
+    BowlAhead();
+    Frames(1);
+    ASSERT_TRUE(W().EndAfter(2, game::EndType::lose));
+    P().OnTriggerEnter(engine::Contact{Find("world/bowl")});
+    EXPECT_TRUE(P().ForPlayer());
+    EXPECT_EQ(W().GState(), game::GameState::end);
+    EXPECT_EQ(Find("world/bowl")->name, "bowl");
 }
 
 // The goose catches him only while he is low (at a height of 0 or less), however near it comes.
