@@ -8,6 +8,12 @@
 #include "game/levels/Level104.h"
 #include "game/levels/Level105.h"
 #include "game/levels/Level106.h"
+#include "game/levels/Level109.h"
+#include "game/levels/Level111.h"
+#include "game/levels/Level112.h"
+#include "game/levels/Level113.h"
+#include "game/levels/Level115.h"
+#include "game/levels/Level116.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -22,6 +28,8 @@
 #include "game/levels/Level28.h"
 #include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level41.h"
+#include "game/levels/Level45.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
@@ -55,6 +63,7 @@
 #include "game/levels/Level97.h"
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
+#include "game/levels/Tip113.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -95,6 +104,10 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
+    // replays what he heard (levels 46 to 48 too).
+    reg.Behaviour<Player41, Player>("Player41");
+    reg.Behaviour<Player45, Player>("Player45");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -182,6 +195,19 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player105, Player>("Player105").Field("said_key", &Player105::said_key);
     reg.Behaviour<Goose106>("Goose106");
     reg.Behaviour<Tip105, Tips>("Tip105");
+    // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
+    reg.Behaviour<Player109, Player>("Player109")
+        .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
+    reg.Behaviour<Player111, Player109>("Player111");
+    reg.Behaviour<Player112, Player109>("Player112");
+    // Chapter 12, slots 5 to 8: catching the mouse (level 114 is built from level 113's parts).
+    reg.Behaviour<Player113, Player>("Player113");
+    reg.Behaviour<Mouse113>("Mouse113")
+        .Field("playerStop_dis", &Mouse113::playerStop_dis)
+        .Field("tension", &Mouse113::tension, &Mouse113::CheckTension);
+    reg.Behaviour<Player115, Player113>("Player115");
+    reg.Behaviour<Player116, Player115>("Player116");
+    reg.Behaviour<Tip113, Tips>("Tip113").Field("tipType", &Tip113::type);
 }
 
 void ResetLevelState() {
