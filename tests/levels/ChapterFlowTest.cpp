@@ -78,8 +78,10 @@ const Stretch kStretches[] = {
     // Lands on "Level33" once level 33 is built.
     {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then back to the chapters",
      7, 16, "Chapter"},
-    // Becomes chapters 11 and 12 played through once levels 109 to 116 are built.
-    {"chapter 11 as far as it is built: levels 41 to 44, then back to the chapters", 11, 4, "Chapter"},
+    // Lands on "Level49" once level 49 is built.
+    {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then back to the "
+     "chapters",
+     11, 16, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
