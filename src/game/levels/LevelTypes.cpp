@@ -1,6 +1,8 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+// A field that refers to a body needs the body type whole where the field is registered.
+#include "engine/physics/Body.h"
 #include "game/levels/Level100.h"
 #include "game/levels/Level101.h"
 #include "game/levels/Level102.h"
