@@ -7,20 +7,34 @@
 #include "support/FilmVoice.h"
 #include "support/RunShouty.h"
 
+namespace {
+
+using testing_support::FilmIn;
+
+nlohmann::json HintScene(int sceneNo) {
+    return testing_support::HintScene(SHOUTY_ASSETS, sceneNo);
+}
+
+}  // namespace
+
 std::string FilmVoice(int sceneNo) {
-    return testing_support::FilmVoice(SHOUTY_ASSETS, sceneNo);
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? (*film)["voice"].get<std::string>() : std::string();
 }
 
 int FilmTries(int sceneNo) {
-    const nlohmann::json film = testing_support::HintFilm(SHOUTY_ASSETS, sceneNo);
-    return film.is_object() ? film.value("tries", 1) : 1;
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? film->value("tries", 1) : 1;
 }
 
 std::string FilmSeen(int sceneNo) {
-    const nlohmann::json film = testing_support::HintFilm(SHOUTY_ASSETS, sceneNo);
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
     std::string out;
-    if (film.is_object() && film.contains("seen") && film["seen"].is_array())
-        for (const auto& key : film["seen"])
+    if (film && film->contains("seen") && (*film)["seen"].is_array())
+        for (const auto& key : (*film)["seen"])
             if (key.is_string()) out += (out.empty() ? "" : ",") + key.get<std::string>();
     return out;
 }
