@@ -57,6 +57,10 @@ void Put(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
+void ArtCache::SurfaceFree::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
+
 ArtCache::ArtCache(std::string dir, int64_t maxBytes) : dir_(std::move(dir)), maxBytes_(maxBytes) {
     if (dir_.empty()) return;
     writer_ = std::thread([this] { Write(); });
@@ -210,9 +214,9 @@ SDL_Surface* ArtCache::FindSurface(std::string_view key, int w, int h) const {
 void ArtCache::Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra) {
     if (dir_.empty() || picture.format->BytesPerPixel != 4) return;
     // Coding and writing are the thread's: the frame that made the picture only copies it.
-    SDL_Surface* copy = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture));
+    std::unique_ptr<SDL_Surface, SurfaceFree> copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture)));
     if (!copy) return;
-    Job job{FileOf(key, picture.w, picture.h), std::string(key), copy, std::move(extra)};
+    Job job{FileOf(key, picture.w, picture.h), std::string(key), std::move(copy), std::move(extra)};
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -239,7 +243,7 @@ void ArtCache::Write() {
             writing_ = true;
         }
         const std::vector<uint8_t> bytes = Encode(job.key, *job.picture, job.extra);
-        SDL_FreeSurface(job.picture);
+        job.picture.reset();
         std::string err;
         if (!(Files::CreateDirectories(dir_) && Files::WriteAll(job.file, bytes, &err)) && !told) {
             // Once: a cache that can't be written only costs the next start its art again.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -67,9 +68,12 @@ public:
     static std::optional<Kept> Decode(std::string_view key, std::vector<uint8_t> bytes, int w, int h);
 
 private:
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const;
+    };
     struct Job {
         std::string file, key;
-        SDL_Surface* picture;  // a copy, freed once written
+        std::unique_ptr<SDL_Surface, SurfaceFree> picture;  // a copy
         std::vector<uint8_t> extra;
     };
     void Write();
