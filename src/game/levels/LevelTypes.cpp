@@ -2,7 +2,11 @@
 
 #include "engine/core/Registry.h"
 #include "game/levels/Level100.h"
+#include "game/levels/Level117.h"
+#include "game/levels/Level118.h"
+#include "game/levels/Level119.h"
 #include "game/levels/Level12.h"
+#include "game/levels/Level120.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
@@ -49,6 +53,7 @@
 #include "game/levels/Level97.h"
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
+#include "game/levels/Tip117.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -165,6 +170,14 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player98, Player97>("Player98");
     reg.Behaviour<Player99, Player98>("Player99");
     reg.Behaviour<Player100, Player99>("Player100");
+    // Chapter 13, slots 5 to 8: spitting.
+    reg.Behaviour<Player117, Player>("Player117").Field("lost_str", &Player117::lost_str);
+    reg.Behaviour<Slaver117>("Slaver117");
+    reg.Behaviour<Player118, Player117>("Player118").Field("keepNo", &Player118::keepNo, engine::AtLeast(1));
+    reg.Behaviour<Player119, Player117>("Player119")
+        .Field("slaver_no", &Player119::slaver_no, engine::AtLeast(1));
+    reg.Behaviour<Player120, Player118>("Player120");
+    reg.Behaviour<Tip117, Tips>("Tip117").Field("tipType", &Tip117::type);
 }
 
 void ResetLevelState() {
