@@ -7,6 +7,10 @@
 #include "game/levels/Level119.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level120.h"
+#include "game/levels/Level121.h"
+#include "game/levels/Level122.h"
+#include "game/levels/Level123.h"
+#include "game/levels/Level124.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
@@ -54,6 +58,7 @@
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
 #include "game/levels/Tip117.h"
+#include "game/levels/Tip121.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -178,6 +183,18 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("slaver_no", &Player119::slaver_no, engine::AtLeast(1));
     reg.Behaviour<Player120, Player118>("Player120");
     reg.Behaviour<Tip117, Tips>("Tip117").Field("tipType", &Tip117::type);
+    // Chapter 14, slots 5 to 8: the shower, the new man, the fire truck and the song.
+    reg.Behaviour<Player121, Player>("Player121").Field("pump_no", &Player121::pump_no, engine::AtLeast(1));
+    reg.Behaviour<Player122, Player121>("Player122").Field("man_speed", &Player122::man_speed);
+    reg.Behaviour<Man122, GameSprite>("Man122");
+    reg.Behaviour<Player123, Player121>("Player123").Field("maxAng", &Player123::maxAng, engine::AtLeast(1));
+    reg.Behaviour<Shower123>("Shower123");
+    reg.Behaviour<Player124, Player121>("Player124")
+        .Field("throwNo", &Player124::throwNo, engine::AtLeast(1))
+        .Field("showSong", &Player124::showSong)
+        .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
+    reg.Behaviour<Pan124>("Pan124");
+    reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
 }
 
 void ResetLevelState() {
