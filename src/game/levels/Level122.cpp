@@ -1,8 +1,6 @@
 #include "game/levels/Level122.h"
 
 #include "engine/core/Node.h"
-#include "engine/base/Log.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "game/core/GameState.h"
 #include "game/core/Rms.h"
@@ -101,9 +99,7 @@ float Player122::MuteDo() {
 
 float Player122::ManJump(float speed) {
     Man122* m = man.Get();
-    const bool j = m && m->Jump(speed, level122::kJumpAngle);
-    if (j) engine::Log::Line("DBG jump t=", engine()->GetClock().Time(), " x=", m->node()->Position().x);
-    return j ? 1 : 0;
+    return m && m->Jump(speed, level122::kJumpAngle) ? 1 : 0;
 }
 
 }  // namespace game

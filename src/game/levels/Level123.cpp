@@ -106,9 +106,11 @@ void Player123::SetJet() {
     Tool::SetActive(shoot_water.Get(), shoot_speed >= level123::kJetOff);
 }
 
-void Player123::OnParticleCollision(Node*) {
+void Player123::OnParticleCollision(Node* from) {
     World* w = world.Get();
     if (!w || w->Decided()) return;
+    // The shower's rain washes him only while the jet feeds it; what is left of it is no jet.
+    if (from != shoot_water.Get() && !waterToShower) return;
     Node* c = Cam();
     if (!camToPlayer && c) {
         camToPlayer = true;

@@ -94,7 +94,9 @@ engine::Routine Player124::Flash() {
         StartRoutine("Song", Song());
     } else {
         startThrow = true;
-        StartRoutine("ThrowObj", ThrowObj(-1));
+        // The first throw waits as long as the others between them: one at once would land before the
+        // voice is even heard.
+        StartRoutine("ThrowObj", ThrowObj(-1, level124::kThrowEvery));
     }
 }
 
@@ -139,7 +141,7 @@ engine::Routine Player124::Song() {
             if (text) text->text.clear();
             ToHead("init");
             ToBody("stand");
-            StartRoutine("ThrowObj", ThrowObj(1));
+            StartRoutine("ThrowObj", ThrowObj(1, 0));
             co_return;
         }
         ++i;
@@ -147,7 +149,8 @@ engine::Routine Player124::Song() {
     }
 }
 
-engine::Routine Player124::ThrowObj(int type) {
+engine::Routine Player124::ThrowObj(int type, float lead) {
+    if (lead > 0) co_await engine::Wait(lead);
     Node* tp = Need(kWaterTp);
     engine::Ref<engine::ParticleSystem> stream(tp ? tp->GetComponent<engine::ParticleSystem>() : nullptr);
     NodeRef waterTp(tp), pan(Need(kPan)), basin(Need(kPan1));

@@ -57,7 +57,9 @@ protected:
 private:
     float Sing();
     engine::Routine Song();
-    engine::Routine ThrowObj(int type);
+    // One throw every two seconds from the other side, the first `lead` seconds from now: type 1 pans, 0
+    // water, -1 either at random.
+    engine::Routine ThrowObj(int type, float lead);
     engine::Routine Washed();
     engine::Routine Caught(engine::NodeRef basin);
 
