@@ -9,6 +9,7 @@
 #include "game/levels/Level20.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
+#include "game/levels/Level33.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -46,6 +47,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapter 9, slots 1 to 4: the triple jump.
+    reg.Behaviour<Player33, Player>("Player33");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
