@@ -10,7 +10,9 @@
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
 #include "game/levels/Level33.h"
+#include "game/levels/Level37.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level40.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
@@ -49,6 +51,18 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<World23, World>("World23");
     // Chapter 9, slots 1 to 4: the triple jump.
     reg.Behaviour<Player33, Player>("Player33");
+    // Chapter 10, slots 1 to 4: the spinning leg.
+    reg.Behaviour<Player37, Player>("Player37")
+        .Field("shortLeg", &Player37::shortLeg)
+        .Field("longLeg", &Player37::longLeg)
+        .Field("rotSpeed", &Player37::rotSpeed, level37::Turns);
+    reg.Behaviour<Tips37, Tips>("Tips37")
+        .Field("shortLeg", &Tips37::shortLeg)
+        .Field("longLeg", &Tips37::longLeg)
+        .Field("rotSpeed", &Tips37::rotSpeed, level37::Turns)
+        .Field("roteTime", &Tips37::roteTime, engine::AtLeast(0.1f))
+        .Field("walk_speed", &Tips37::walk_speed);
+    reg.Behaviour<Player40, Player37>("Player40");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
