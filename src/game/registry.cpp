@@ -77,7 +77,7 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("showHelpStr_dalay", &World::showHelpStr_dalay)
         .Field("priVol", &World::priVol)
         .Field("isFollow", &World::isFollow);
-    reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str);
+    reg.Behaviour<StrInfo>("StrInfo").Field("str", &StrInfo::str).Field("win_str", &StrInfo::win_str);
     reg.Behaviour<EndImg>("EndImg").Field("img_path", &EndImg::img_path);
     reg.Behaviour<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Field("delay", &SceneLink::delay);
 
@@ -86,7 +86,8 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("withMan", &Tips::withMan)
         .Field("endTime", &Tips::endTime)
         .Field("voice", &Tips::voice)
-        .Field("tries", &Tips::tries, engine::AtLeast(1));
+        .Field("tries", &Tips::tries, engine::AtLeast(1))
+        .Field("seen", &Tips::seen);
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)

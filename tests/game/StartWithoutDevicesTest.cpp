@@ -89,4 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "prefs: can't write", "json"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// A windowed run with no display to show it on (SDL falls back to drivers that draw nowhere) stops at once
+// with one line that says so and points to --headless, instead of running unseen until killed.
+TEST(StartWithoutADisplay, AWindowedRunSaysSoAndStops) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        testing_support::TempDir tmp;
+        const std::string log = tmp.path() + "/run.log";
+        const auto r =
+            testing_support::RunShouty("--scene Level1 --log " + log + " --data-dir " + tmp.path() + "/d",
+                                       std::string("timeout 20 env SDL_VIDEODRIVER=") + driver);
+        EXPECT_EQ(r.status, 1) << "124 is the timeout: it ran on unseen";
+        int saying = 0;
+        for (const auto& l : Lines(log))
+            saying += l.find("no display") != std::string::npos && l.find("--headless") != std::string::npos;
+        EXPECT_EQ(saying, 1);
+    }
+}
+
 }  // namespace

@@ -19,10 +19,16 @@ const LevelRow kRows[] = {
 
     {"3-2: a glass bridge over a thorn pit, hard to see. Walk across gently: win.", "Level10", "0 0\n0.5 3\n",
      "win", "轻轻走，玻璃不会碎～"},
+    {"3-2: stopping and going on the way (a pause right on the joints of the bridge) still gets him across.",
+     "Level10", "0 0\n0.5 3\n1.0 0\n1.4 3\n", "win", "轻轻走，玻璃不会碎～"},
     {"3-2: shouting to fly, as in 3-1: this hero jumps, lands on the glass and shatters it.", "Level10",
      "0 0\n0.5 12\n", "lose", "玻璃桥，一跳就碎！"},
     {"3-2: walking to the edge, then jumping the pit: the glass shatters under him.", "Level10",
      "0 0\n0.5 3\n1.2 12\n1.5 3\n", "lose", "玻璃桥，一跳就碎！"},
+    {"3-2: jumping off the far end of the glass shatters it behind him; he is over, and the win says so.",
+     "Level10", "0 0\n0.5 3\n3.8 12\n4.1 3\n", "win", "玻璃碎了，还好我跳过来了！"},
+    {"3-2: across the glass on foot, then a jump at the flag: the flag catches him, the glass held.",
+     "Level10", "0 0\n0.5 3\n4.1 12\n4.4 3\n", "win", "轻轻走，玻璃不会碎～"},
 
     {"3-3: a thorn pit with a mushroom in it, under a low thorny roof. Walk off the edge: the mushroom "
      "bounces "
@@ -30,6 +36,9 @@ const LevelRow kRows[] = {
      "Level11", "0 0\n0.5 3\n", "win", "掉下去，才能弹上来！"},
     {"3-3: speaking stops once he is over the pit: the bounce alone carries him to the flag.", "Level11",
      "0 0\n0.5 3\n2.0 0\n", "win", "掉下去，才能弹上来！"},
+    {"3-3: a pause for breath just before the edge: the ledge is slippery, he glides on over the edge at "
+     "his walking pace and the mushroom takes him.",
+     "Level11", "0 0\n0.5 3\n1.0 0\n", "win", "掉下去，才能弹上来！"},
     {"3-3: jumping the pit at the edge, as the help says: head first into the roof.", "Level11",
      "0 0\n0.5 3\n1.2 12\n1.5 3\n", "lose", "一跳就撞头，我天真！"},
     {"3-3: a shout at the start hits the roof too.", "Level11", "0 0\n0.5 12\n", "lose",

@@ -2,6 +2,7 @@
 #include "LevelRun.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
+#include "engine/core/Random.h"
 #include "game/core/Rms.h"
 #include "game/screens/Chapter.h"
 #include "support/GameFixture.h"
@@ -29,6 +30,12 @@ protected:
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
     }
+    // A level started afresh: its voice, and the seed its headless runs start from, for levels that throw
+    // dice.
+    void BeginLevel(int sceneNo) {
+        engine::Random::Seed(1);
+        Listen(sceneNo);
+    }
 };
 
 TEST_P(ChapterFlow, EveryLevelWonThenNext) {
@@ -38,7 +45,7 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     game::Rms::Record(game::Rms::LEVELNO_KEY, first);
     Open("Chapter");
     int scene = game::Chapter::GetSenceNob(first);
-    Listen(scene);
+    BeginLevel(scene);
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
     for (int k = 0; k < s.levels; ++k) {
         const std::string level = "Level" + std::to_string(scene);
@@ -54,7 +61,7 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
         ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
         Frames(2);
         scene = game::Chapter::GetSenceNob(first + k + 1);
-        if (k + 1 < s.levels) Listen(scene);
+        if (k + 1 < s.levels) BeginLevel(scene);
         Click("Canvas/next");
     }
     EXPECT_TRUE(StepUntil(s.landsOn, 1)) << "after the last level: " << Active();
@@ -64,8 +71,18 @@ const Stretch kStretches[] = {
     {"chapter 1 whole: levels 1 to 4 and 69 to 72, then on to chapter 2", 1, 8, "Level5"},
     {"chapters 1 and 2 from no progress: all sixteen levels (2-8 won on its third try), then on to level 9",
      1, 16, "Level9"},
-    // Becomes chapters 5 and 6 played through once levels 85 to 92 are built.
-    {"chapter 5 as far as it is built: levels 17 to 20, then back to the chapters", 5, 4, "Chapter"},
+    {"chapters 3 and 4: levels 9 to 12, 77 to 80, 13 to 16 and 81 to 84, then on to chapter 5", 3, 16,
+     "Level17"},
+    {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then on to chapter 7", 5, 16,
+     "Level25"},
+    // Lands on "Level33" once level 33 is built.
+    {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then back to the chapters",
+     7, 16, "Chapter"},
+    {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then on to chapter 13",
+     11, 16, "Level49"},
+    // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
+    {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
+     4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -125,6 +125,18 @@ protected:
         return testing_support::BuildNodes(*eng, S(), json, parent);
     }
     engine::Prefs& Prefs() { return eng->GetPrefs(); }
+    // What the scene loader says of a node whose one component `type` sets `field` to `value` in the live
+    // scene: "" if it was taken.
+    std::string FieldRefusal(const std::string& type, const std::string& field, const nlohmann::json& value) {
+        engine::SceneLoader loader(eng->Types(), eng->Res());
+        const nlohmann::json node = {{"name", "probe"}, {"components", {{{"type", type}, {field, value}}}}};
+        std::string err;
+        if (engine::Node* n = loader.InstantiateJson(S(), node, nullptr, err)) {
+            n->Destroy();
+            return "";
+        }
+        return err.empty() ? "refused without a word" : err;
+    }
 
     // --- sound
     // How often the clip has been played so far.

@@ -70,7 +70,9 @@ inline void Register(engine::Registry& reg) {
         .Field("mood", &Probe::mood)
         .Field("target", &Probe::target)
         .Field("other", &Probe::other)
-        .Field("logFrames", &Probe::logFrames);
+        .Field("logFrames", &Probe::logFrames)
+        .Check(
+            [](const Probe& p) { return p.flag && p.text.empty() ? "text: a flagged probe needs one" : ""; });
     reg.Behaviour<LoudProbe, Probe>("LoudProbe").Field("volume", &LoudProbe::volume, engine::AtLeast(0));
 }
 

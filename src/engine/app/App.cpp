@@ -172,12 +172,14 @@ int RunApp(const std::vector<std::string>& args, const GameHooks& hooks) {
     if (!opts.headless && !screenshot) {
         std::string err;
         window = Window::Open(hooks.name, opts.width, opts.height, err);
-        if (window) {
-            const Vec2 size = window->DrawableSize();
-            screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-        } else {
-            Log::Line(err, "; running headless instead (see --headless)");
+        if (!window) {
+            // Not on to an unseen run that must be killed: say so and stop.
+            Log::Line("shouty: can't open a window: ", err, "; to run without one, use --headless");
+            Log::CloseFile();
+            return 1;
         }
+        const Vec2 size = window->DrawableSize();
+        screen.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
     }
     SetupAudioOutput(engine, opts);
     SetupMicrophone(

@@ -12,6 +12,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         err = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // With no display SDL falls back to drivers that show nothing: a window there would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        err = "no display (SDL's \"" + driver + "\" video driver shows nothing)";
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -76,6 +76,8 @@ bool Microphone::Start(const std::string& device, bool loop, int lengthSeconds, 
     clip_ = LoopBuffer(lengthSeconds * rate, loop);
     startTime_ = clock_.Time();
     generated_ = 0;
+    overDue_ = 0;
+    spoke_ = false;
     recording_ = true;
     everRecorded_ = true;
     return true;
@@ -118,11 +120,32 @@ void Microphone::BeginFrame(Engine&) {
     if (!source_->Live()) return Sync();
     scratch_.clear();
     source_->Drain(scratch_);
+    SpeakOver();
     clip_.Write(scratch_.data(), static_cast<int64_t>(scratch_.size()));
     if (clip_.Full()) {
         recording_ = false;
         source_->Close();
     }
+}
+
+void Microphone::SpeakOver() {
+    if (!fallback_) return;
+    // As many samples as the device sent, and at least what the frame's time is worth: a device may send
+    // none at all.
+    const auto due = static_cast<int64_t>(std::floor((clock_.Time() - startTime_) * rate_ + 1e-6));
+    const int64_t n = std::max(static_cast<int64_t>(scratch_.size()), due - overDue_);
+    if (n <= 0) return;
+    over_.resize(static_cast<size_t>(n));
+    fallback_->Generate(overDue_, over_);
+    overDue_ += n;
+    const bool speaks = std::any_of(over_.begin(), over_.end(), [](float x) { return x != 0; });
+    if (speaks) {
+        scratch_.swap(over_);
+    } else if (spoke_) {
+        // The keys let go: silence for the frame, so what they said ends even if the device sends nothing.
+        scratch_.resize(static_cast<size_t>(n), 0.0f);
+    }
+    spoke_ = speaks;
 }
 
 int Microphone::Position() {

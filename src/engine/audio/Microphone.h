@@ -15,8 +15,9 @@ class Clock;
 // The game's microphone: records one voice source into a looping mono clip, on the main thread. Sources on
 // the game clock (files, timelines, the keyboard) are brought up to the current game time whenever the clip
 // is read; a live device is drained once a frame. With no source, or one that fails, nothing records and
-// every sample reads 0; the log says why, once. A fallback source (the keyboard, in a window) can take over
-// from one that fails.
+// every sample reads 0; the log says why, once. A fallback source (the keyboard, in a window) takes over
+// from one that fails, and speaks over a live device whenever it has something to say: a device that opens
+// but hears nothing (no real microphone behind it) must not silence the keys.
 class Microphone : public EngineService {
 public:
     // `source` may be null: no microphone, for `reason`. `fallback` (may be null) takes over when the source
@@ -53,6 +54,8 @@ private:
     void Sync();
     void Silent(const std::string& why);
     bool TakeFallback(const std::string& why);
+    // The fallback's samples for this frame in place of the device's, if it has anything to say.
+    void SpeakOver();
 
     Clock& clock_;
     std::unique_ptr<VoiceSource> source_;
@@ -65,6 +68,9 @@ private:
     int rate_ = 0;
     double startTime_ = 0;
     int64_t generated_ = 0;  // samples asked of a clocked source since Start
+    int64_t overDue_ = 0;    // samples the fallback was asked for over a live device since Start
+    std::vector<float> over_;
+    bool spoke_ = false;  // the fallback spoke over the device last frame
     LoopBuffer clip_;
     std::vector<float> scratch_;
 };

@@ -124,6 +124,13 @@ std::vector<std::string> TypeInfo::AllNeeds() const {
     return out;
 }
 
+std::string TypeInfo::Check(const Component& c) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t->check)
+            if (std::string fault = t->check(c); !fault.empty()) return fault;
+    return {};
+}
+
 const TypeInfo* Registry::Find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();

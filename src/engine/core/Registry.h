@@ -232,11 +232,16 @@ struct TypeInfo {
     // Node paths the type's code looks up, checked over every scene by the tests ("./head" below the
     // component's node, "Canvas/moveBg" in the scene). Inherited along the base chain.
     std::vector<std::string> needs;
+    // Refuses field values the type can't work with, once a component's fields are all read: "field: why",
+    // or "" when they are fine. The scene then fails to load, as for any other fault in its data.
+    std::function<std::string(const Component&)> check;
 
     // Own fields first, then the base chain's.
     const FieldInfo* FindField(std::string_view field) const;
     bool IsA(const TypeInfo* other) const;
     std::vector<std::string> AllNeeds() const;
+    // The first fault the type's check or its base chain's finds; "" when there is none.
+    std::string Check(const Component& c) const;
 };
 
 template <class T>
@@ -272,6 +277,12 @@ public:
     // A node path the type's code relies on; see TypeInfo::needs.
     TypeBuilder& Needs(std::string path) {
         info_.needs.push_back(std::move(path));
+        return *this;
+    }
+    // Field values no scene may give; see TypeInfo::check. `fn` takes the component and returns the fault.
+    template <class F>
+    TypeBuilder& Check(F fn) {
+        info_.check = [fn](const Component& c) { return std::string(fn(static_cast<const T&>(c))); };
         return *this;
     }
 

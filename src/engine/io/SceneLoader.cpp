@@ -206,6 +206,7 @@ bool SceneLoader::ReadComponent(Node& node, const json& c, const std::string& pa
             ctx.fixupWhere.push_back("node " + path + ": " + type + "." + k + ": ");
         (void)before;
     }
+    if (std::string fault = t->Check(*comp); !fault.empty()) return fail(type + "." + fault);
     node.AddComponent(std::move(comp));
     return true;
 }

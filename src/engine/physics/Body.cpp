@@ -180,6 +180,13 @@ void Body::Teleport() {
     b->SetTransform(physics_detail::ToB2({Finite(p.x), Finite(p.y)}), a);
 }
 
+bool Body::AtPose(Vec2 pos, float angle) const {
+    const b2Body* b = s_->body;
+    const float ca = b->GetAngle();
+    return (physics_detail::ToB2(pos) - b->GetPosition()).Length() <= kDriveSlack &&
+           std::fabs(NearestAngle(angle, ca) - ca) <= kDriveSlack;
+}
+
 bool Body::Drive(Vec2 pos, float angle, float dt) {
     b2Body* b = s_->body;
     const b2Vec2 cur = b->GetPosition();
@@ -224,7 +231,11 @@ void Body::SyncToWorld(PhysicsWorld& w, float dt) {
             // Swept during the step, so that what it carries comes along; queries before then see it
             // where it was.
             if (dt > 0) {
-                if (!Drive(n->Position().xy(), n->Rotation() * kDeg2Rad, dt)) Teleport();
+                // A change that leaves its pose where the body is (a new scale, its own or a parent's)
+                // lets it go on moving as it was: driven to where it already is, it would stand still.
+                const Vec2 p = n->Position().xy();
+                const float a = n->Rotation() * kDeg2Rad;
+                if (!AtPose(p, a) && !Drive(p, a, dt)) Teleport();
                 s_->syncedHash = h;
             }
         } else {

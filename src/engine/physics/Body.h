@@ -100,6 +100,7 @@ private:
     void ApplySettings();
     void Teleport();
     bool Drive(Vec2 pos, float angle, float dt);
+    bool AtPose(Vec2 pos, float angle) const;
     PhysicsWorld* World() const;
 
     Vec2 velocity_{};            // used until the body exists; "velocity" in scene data

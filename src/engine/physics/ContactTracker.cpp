@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsUtil.h"
+#include "engine/physics/Seams.h"
 
 namespace engine {
 
@@ -67,6 +68,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
         it->second.touching = 0;
         Queue(k, it->second);
     }
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (OnInnerSeam(*contact)) contact->SetEnabled(false);
 }
 
 void ContactTracker::Deliver() {

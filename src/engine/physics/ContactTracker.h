@@ -17,11 +17,13 @@ class Collider;
 // Follows which pairs of colliders touch, from Box2D's begin/end reports during the step, and delivers
 // enter and exit notifications after it. A pair is one notification however many fixtures touch, and a
 // collider rebuilt while touching (new size, new owner) sends nothing. Box2D's callbacks only take
-// notes: nothing is delivered, created or destroyed from inside them.
+// notes (and switch off a seam's inner sides, see Seams.h): nothing is delivered, created or destroyed
+// from inside them.
 class ContactTracker : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     // Sends what changed since the last call to the live behaviours on each side. Handlers may destroy
     // nodes, switch colliders off and make new bodies.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/PhysicsUtil.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -49,6 +51,19 @@ float HingeJoint::JointAngle() const {
 float HingeJoint::JointSpeed() const {
     const auto* r = static_cast<const b2RevoluteJoint*>(B2());
     return r ? -r->GetJointSpeed() * kRad2Deg : 0;
+}
+
+void HingeJoint::SetJointSpeed(float degPerSecond) {
+    auto* r = static_cast<b2RevoluteJoint*>(B2());
+    Body* own = node()->GetComponent<Body>();
+    if (!r || !own) return;
+    const b2Body* other = r->GetBodyA();
+    const b2Vec2 anchor = r->GetAnchorB();
+    const float w = other->GetAngularVelocity() - degPerSecond * kDeg2Rad;
+    const b2Vec2 v =
+        other->GetLinearVelocityFromWorldPoint(anchor) + b2Cross(w, r->GetBodyB()->GetWorldCenter() - anchor);
+    own->SetAngularVelocity(w * kRad2Deg);
+    own->SetVelocity(physics_detail::FromB2(v));
 }
 
 }  // namespace engine

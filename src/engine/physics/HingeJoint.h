@@ -14,6 +14,11 @@ public:
 
     float JointAngle() const override;
     float JointSpeed() const override;
+    // Turns its body about the anchor at this speed (degrees per second, clockwise relative to the connected
+    // body) as one rigid turn: the body's spin and its swing round the anchor together. The body's spin set
+    // alone is mostly taken back by the joint, which keeps the anchor where it is. Nothing while the joint is
+    // not in the world.
+    void SetJointSpeed(float degPerSecond);
 
 protected:
     b2Joint* Create(PhysicsWorld& w, b2Body* chassis, b2Body* own, Vec2 worldAnchor,

@@ -48,6 +48,10 @@ void NextFixedStep::await_suspend(Routine::Handle h) const {
     TaskOf(h)->Suspend(h, WakeKind::Fixed);
 }
 
+Routine FixedSteps(int steps) {
+    for (int i = 0; i < steps; ++i) co_await NextFixedStep{};
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) {
     RoutineTask* t = TaskOf(h);
     t->Suspend(h, WakeKind::Predicate);

@@ -117,6 +117,10 @@ struct NextFixedStep {
     void await_resume() const noexcept {}
 };
 
+// Waits `steps` physics steps. For a timed step the game's balance rests on (a count per step, a draw):
+// a Wait ends on a frame, so a pace set by Wait follows the display's rate.
+Routine FixedSteps(int steps);
+
 // Waits until the condition holds, checked once a frame.
 struct WaitUntil {
     std::function<bool()> condition;

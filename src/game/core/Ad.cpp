@@ -83,6 +83,8 @@ bool Ad::ShowRewardedVideo(const std::string& type) {
 }
 
 bool Ad::ShowInster(float de_time) {
+    // A demo never shows an advertisement, interstitials included.
+    if (Game::demo) return false;
     const float now = Now();
     if (now - insterAdTime0 < insterAdTime_inv) return false;
     if (!instance || !instance->service_->IsReady(inster_id)) return false;

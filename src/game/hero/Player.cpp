@@ -9,6 +9,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Ad.h"
 #include "game/core/Game.h"
 #include "game/core/GameState.h"
@@ -40,6 +41,7 @@ void Player::Awake() {
 
 void Player::Start() {
     MicPhone::Start();
+    heardAt_ = engine()->GetClock().Time();
     if (!lose_str.empty()) Globe::strInfo = lose_str;
     if (!redo_str.empty()) Globe::endBtStr = redo_str;
 }
@@ -163,6 +165,7 @@ engine::Routine Player::MinMaxVolDo() {
             sound_time = 0;
         }
         volume = GetVolume();
+        if (volume >= walkMinVol) heardAt_ = engine()->GetClock().Time();
         if (volume < minVol0) {
             // Silence.
             openMaxVol = true;
@@ -212,8 +215,31 @@ engine::Routine Player::MinMaxVolDo() {
     }
 }
 
+double Player::QuietFor() const {
+    return engine()->GetClock().Time() - heardAt_;
+}
+
 void Player::ShowVolImg() {
-    if (engine::Image* img = vol_img.Get()) img->fillAmount = volume / (jumpMinVol * 2);
+    engine::Image* img = vol_img.Get();
+    if (!img) return;
+    img->fillAmount = VolFill(volume);
+    if (marksFor_[0] != walkMinVol || marksFor_[1] != jumpMinVol) PlaceVolMarks();
+}
+
+void Player::PlaceVolMarks() {
+    marksFor_[0] = walkMinVol;
+    marksFor_[1] = jumpMinVol;
+    Node* bar = vol_img ? vol_img->node() : nullptr;
+    auto* rt = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt || !bar->Parent()) return;
+    // The fill reaches a mark exactly where the voice does what the mark says.
+    const float h = rt->Size().y, bottom = bar->LocalPosition().y - h / 2;
+    const auto place = [&](const char* name, float vol) {
+        if (Node* m = bar->Parent()->Find(name))
+            m->SetLocalPosition(Vec2{m->LocalPosition().x, bottom + h * VolFill(vol)});
+    };
+    place("walk_mark", walkMinVol);
+    place("jump_mark", jumpMinVol);
 }
 
 void Player::FixedUpdate() {

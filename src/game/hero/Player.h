@@ -62,6 +62,8 @@ public:
     float JumpAng() const { return jumpAng_; }
     void SetJumpAng(float a) { jumpAng_ = a; }
     void ShowVolImg();
+    // How full the meter is at this loudness: half full at the jumping threshold.
+    float VolFill(float vol) const { return vol / (jumpMinVol * 2); }
 
     // --- looks and speech
     virtual void SetHead();
@@ -77,6 +79,8 @@ public:
     engine::Routine ShowSaids_(engine::NodeRef said_parent, float t, Callback func);
 
     float Volume() const { return volume; }
+    // Seconds of game time since a reading last reached the walking threshold (since the start if none has).
+    double QuietFor() const;
     engine::Body* Rig() const;
     engine::Node* Head() const { return head.Get(); }
     engine::Node* BodyTr() const { return body_tr.Get(); }
@@ -106,9 +110,12 @@ protected:
 
 private:
     void GetEndImgPath(engine::Node* col);
+    void PlaceVolMarks();
     void EndLevel(EndType type, const std::string& line);
 
     float jumpAng_ = 70;
+    double heardAt_ = 0;
+    float marksFor_[2] = {-1, -1};  // the thresholds the meter's marks stand at
     float sound_time = 0;
     bool openMaxVol = true;
     bool bug0 = true;

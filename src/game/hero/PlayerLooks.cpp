@@ -113,7 +113,10 @@ void Player::Sound_shield(const std::string& path, float t) {
 void Player::GetStrInfo(Node* col) {
     // Once the outcome is decided, its line is too.
     if (!col || (world && world->Decided())) return;
-    if (auto* info = col->GetComponent<StrInfo>()) Globe::strInfo = info->str;
+    if (auto* info = col->GetComponent<StrInfo>(); info && info->Enabled()) {
+        Globe::strInfo = info->str;
+        if (!info->win_str.empty()) win_str = info->win_str;
+    }
 }
 
 void Player::GetEndImgPath(Node* col) {

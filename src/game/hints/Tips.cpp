@@ -19,6 +19,11 @@ using engine::Node;
 using engine::NodeRef;
 
 namespace {
+// A figure's face: its own sprite, or that of its "head/init".
+Node* Face(Node* man) {
+    return man->GetComponent<engine::SpriteRenderer>() ? man : man->Find("head/init");
+}
+
 void PutSprite(Node* n, const engine::Sprite& sp) {
     if (auto* sr = n ? n->GetComponent<engine::SpriteRenderer>() : nullptr) sr->sprite = sp;
 }
@@ -69,9 +74,9 @@ void Tips::Start() {
 void Tips::SetHead() {
     const engine::Sprite sp = Tool::GetHeadSprite("init");
     if (!sp || !man) return;
-    Node* target = man->GetComponent<engine::SpriteRenderer>() ? man.Get() : man->Find("head/init");
-    PutSprite(target, sp);
-    if (Node* man1 = scene()->Find("man1")) PutSprite(man1, Tool::GetHeadSprite("init"));
+    PutSprite(Face(man.Get()), sp);
+    // The second figure is dressed the same way as the first, whichever of the two shapes it has.
+    if (Node* man1 = scene()->Find("man1")) PutSprite(Face(man1), sp);
 }
 
 void Tips::LateUpdate() {

@@ -35,6 +35,9 @@ public:
     std::string voice;
     // On which try in a row that voice wins: more than 1 for a level that gives in only to persistence.
     int tries = 1;
+    // The one-time intros a player has seen by the time he gets to this hint (their records): the voice is
+    // played with them set, as that player would play the level.
+    std::vector<std::string> seen;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

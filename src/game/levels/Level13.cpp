@@ -21,8 +21,9 @@ using engine::Tween;
 using engine::Vec2;
 
 namespace level13 {
-constexpr float kReadEvery = 0.04f;
-constexpr float kLetGoAfter = 0.1f;
+// On the physics clock (0.02 s a step): the draw's pace is the level's balance, whatever the display's rate.
+constexpr int kReadEvery = 2;   // 0.04 s
+constexpr int kLetGoAfter = 5;  // 0.1 s
 // The left band is counted in tenths, so that "armed at 2" and "turn back at 9" are exact.
 constexpr int kLeftStart = 10, kLeftArmed = 20, kLeftMax = 90;
 }  // namespace level13
@@ -113,13 +114,13 @@ engine::Routine Player13::StartSlingshot() {
             if (Node* pouch = Pouch()) node()->SetPosition(pouch->Position().xy());
             if (left >= level13::kLeftArmed) armed = true;
         } else if (armed) {
-            co_await engine::Wait(level13::kLetGoAfter);
+            co_await engine::FixedSteps(level13::kLetGoAfter);
             if (read() < kDrawVol) {
                 ShootPlayer(p0);
                 co_return;
             }
         }
-        co_await engine::Wait(level13::kReadEvery);
+        co_await engine::FixedSteps(level13::kReadEvery);
     }
 }
 

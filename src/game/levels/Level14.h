@@ -5,12 +5,12 @@
 
 namespace game {
 
-// Level 14's world: the big blocks under "bigs" leap up and come back down, one after another, in a wave
-// that runs to the right.
+// Level 14's world: the big blocks under "grounds/bigs" leap up and come back down, one after another, in a
+// wave that runs to the right.
 class World14 : public World {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.
-    static constexpr engine::NodePath kBigs{"./bigs"};
+    static constexpr engine::NodePath kBigs{"./grounds/bigs"};
     static constexpr engine::NodePath kNeeds[] = {kBigs};
 
 protected:

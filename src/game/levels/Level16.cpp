@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"
+#include "game/screens/StrInfo.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ void Player16::OnTriggerEnter(const engine::Contact& c) {
         if (Node* cl = cloud.Get()) {
             auto boxes = cl->GetComponents<engine::BoxCollider>();
             for (size_t i = 0; i < boxes.size() && i < 2; ++i) boxes[i]->SetEnabled(false);
+            // Only a soft cloud has its line to tell: he fell through it.
+            if (auto* line = cl->GetComponent<StrInfo>()) line->SetEnabled(true);
         }
         engine::Log::Write("slingshot box enable=false");
     } else if (tri->name == kCloudTrigger.Name()) {
@@ -41,8 +44,12 @@ void Player16::OnTriggerEnter(const engine::Contact& c) {
 void Player16::FixedUpdate() {
     Player13::FixedUpdate();
     Node* cl = cloud.Get();
-    if (cl && node()->Parent() != world_tr.Get() && node()->Position().y < cl->Position().y)
-        node()->SetParent(world_tr.Get());
+    if (!cl || node()->Parent() == world_tr.Get()) return;
+    // Off the cloud: dropped below it, or jumped up from it (in the air and rising). A hero the cloud kept
+    // carrying in mid-air drifted off into the sky with it.
+    const engine::Body* b = rig.Get();
+    const bool jumpedOff = b && b->Velocity().y > kRising && AtGround() == 0;
+    if (node()->Position().y < cl->Position().y || jumpedOff) node()->SetParent(world_tr.Get());
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 namespace game {
 
 // The slingshot again, with a cloud that drifts left: the hero can ride it (its trigger "cloud" takes
-// him aboard) until he drops below it. Sitting in the sling makes the cloud soft: its first two box
-// colliders go.
+// him aboard) until he drops below it or jumps off it. Sitting in the sling makes the cloud soft: its
+// first two box colliders go, and its line (off until then) tells of it.
 class Player16 : public Player13 {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.
@@ -16,6 +16,8 @@ public:
     static constexpr engine::NodePath kNeeds[] = {kClouds};
 
     engine::NodeRef cloud;
+    // Rising faster than this with no ground under him, he has jumped off the cloud.
+    static constexpr float kRising = 0.5f;
 
     void OnTriggerEnter(const engine::Contact& c) override;
     void FixedUpdate() override;

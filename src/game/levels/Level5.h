@@ -7,7 +7,8 @@ namespace game {
 
 // The hen and her coop. The hen bounces and crows once when the hero bumps into her; touching the coop
 // takes the hero in and wins, even if the coop is on the move; the trigger "henDie" loses two seconds
-// after he enters it. Levels 6 and 8 build on this.
+// after he enters it. Whichever comes first decides: a jump over her head that lands on the coop is
+// still pecked. Levels 6 and 8 build on this.
 class Player5 : public Player {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.

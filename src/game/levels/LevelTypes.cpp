@@ -1,6 +1,13 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/levels/Level100.h"
+#include "game/levels/Level109.h"
+#include "game/levels/Level111.h"
+#include "game/levels/Level112.h"
+#include "game/levels/Level113.h"
+#include "game/levels/Level115.h"
+#include "game/levels/Level116.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -9,11 +16,20 @@
 #include "game/levels/Level20.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level23.h"
+#include "game/levels/Level25.h"
+#include "game/levels/Level26.h"
+#include "game/levels/Level27.h"
+#include "game/levels/Level28.h"
+#include "game/levels/Level29.h"
 #include "game/levels/Level33.h"
 #include "game/levels/Level37.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level40.h"
+#include "game/levels/Level41.h"
+#include "game/levels/Level45.h"
+#include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
+#include "game/levels/Level53.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -23,8 +39,31 @@
 #include "game/levels/Level74.h"
 #include "game/levels/Level75.h"
 #include "game/levels/Level76.h"
+#include "game/levels/Level77.h"
+#include "game/levels/Level78.h"
+#include "game/levels/Level79.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level81.h"
+#include "game/levels/Level83.h"
+#include "game/levels/Level84.h"
+#include "game/levels/Level85.h"
+#include "game/levels/Level86.h"
+#include "game/levels/Level87.h"
+#include "game/levels/Level88.h"
+#include "game/levels/Level89.h"
 #include "game/levels/Level9.h"
+#include "game/levels/Level90.h"
+#include "game/levels/Level91.h"
+#include "game/levels/Level92.h"
+#include "game/levels/Level93.h"
+#include "game/levels/Level94.h"
+#include "game/levels/Level95.h"
+#include "game/levels/Level96.h"
+#include "game/levels/Level97.h"
+#include "game/levels/Level98.h"
+#include "game/levels/Level99.h"
+#include "game/levels/Tip113.h"
+#include "game/levels/Tip77.h"
 
 namespace game {
 
@@ -49,6 +88,21 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player20, Player17>("Player20");
     reg.Behaviour<Player21, Player>("Player21");
     reg.Behaviour<World23, World>("World23");
+    // Chapter 7, slots 1 to 4: the turret and the ring of bullets.
+    reg.Behaviour<Player25, Player>("Player25").Field("speed", &Player25::speed);
+    reg.Behaviour<Bullet>("Bullet").Field("ownDestroy", &Bullet::ownDestroy);
+    reg.Behaviour<World25, World>("World25")
+        .Field("viruss", &World25::viruss)
+        .Field("virusNo", &World25::virusNo, engine::AtLeast(1))
+        .Check([](const World25& w) { return w.viruss.empty() ? "viruss: needs at least one virus" : ""; });
+    reg.Behaviour<Player26, Player25>("Player26");
+    reg.Behaviour<Player27, Player>("Player27")
+        .Field("cirBullets_rig", &Player27::cirBullets_rig)
+        .Field("speed", &Player27::speed);
+    reg.Behaviour<player28, Player27>("player28").Field("sca_inv", &player28::sca_inv);
+    // Chapter 8, slots 1 to 4: two heroes.
+    reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
+    reg.Behaviour<Player29_1, Player29>("Player29_1");
     // Chapter 9, slots 1 to 4: the triple jump.
     reg.Behaviour<Player33, Player>("Player33");
     // Chapter 10, slots 1 to 4: the spinning leg.
@@ -63,6 +117,31 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("roteTime", &Tips37::roteTime, engine::AtLeast(0.1f))
         .Field("walk_speed", &Tips37::walk_speed);
     reg.Behaviour<Player40, Player37>("Player40");
+    // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
+    // replays what he heard (levels 46 to 48 too).
+    reg.Behaviour<Player41, Player>("Player41");
+    reg.Behaviour<Player45, Player>("Player45");
+    // Chapters 13 and 14: lane dodging (levels 50 to 52 are built from level 49's parts) and jump-only
+    // (levels 54 to 56 from level 53's).
+    reg.Behaviour<Player49, Player>("Player49")
+        .Field("dis_inv", &Player49::dis_inv, engine::AtLeast(1))
+        .Field("move_x", &Player49::move_x)
+        .Field("left_x", &Player49::left_x)
+        .Field("right_x", &Player49::right_x)
+        .Field("move_time", &Player49::move_time, engine::AtLeast(0.0f))
+        .Field("stop_time", &Player49::stop_time, engine::AtLeast(0.0f))
+        .Check([](const Player49& p) -> std::string {
+            if (p.left_x > p.right_x) return "left_x: must not be right of right_x";
+            if (p.move_x < p.left_x || p.move_x > p.right_x)
+                return "move_x: must be a lane from left_x to right_x";
+            return "";
+        });
+    reg.Behaviour<World49, World>("World49")
+        .Field("sprites", &World49::sprites)
+        .Field("drop_inv", &World49::drop_inv, engine::AtLeast(1))
+        .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
+    reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
+    reg.Behaviour<Player53, Player>("Player53");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -86,6 +165,72 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("send_deTime", &Tip73::send_deTime)
         .Field("send_no", &Tip73::send_no)
         .Field("time_inv", &Tip73::time_inv);
+    // Chapter 3, slots 5 to 8: catching and kicking buns (level 80 is built from level 79's parts).
+    reg.Behaviour<Player77, Player>("Player77")
+        .Field("bun", &Player77::bun)
+        .Field("throwNo", &Player77::throwNo)
+        .Field("bun_speed", &Player77::bun_speed);
+    reg.Behaviour<Player78, Player77>("Player78");
+    reg.Behaviour<Player79, Player77>("Player79")
+        .Field("throw_obj", &Player79::throw_obj)
+        .Field("throwTime_inv", &Player79::throwTime_inv)
+        .Check([](const Player79& p) -> std::string {
+            if (p.throw_obj.empty()) return "throw_obj: nothing to throw";
+            if (p.throwTime_inv <= 0) return "throwTime_inv: must be above 0";
+            return "";
+        });
+    // "type" names the component in scene data.
+    reg.Behaviour<Tip77, Tips>("Tip77").Field("tipType", &Tip77::type);
+    // Chapter 4, slots 5 to 8: swinging to the rescue (level 82 is built from level 81's parts).
+    reg.Behaviour<Player81, Player>("Player81")
+        .Field("dieTime", &Player81::dieTime)
+        .Field("levelNo", &Player81::levelNo)
+        .Check([](const Player81& p) { return p.levelNo > 0 ? "" : "levelNo: must be the level's number"; });
+    reg.Behaviour<Player83, Player81>("Player83");
+    reg.Behaviour<Player84, Player81>("Player84").Field("timeLimit", &Player84::timeLimit);
+    // Chapter 5, slots 5 to 8: dragging the snake by voice.
+    reg.Behaviour<Player85, Player>("Player85").Field("dragTargetX", &Player85::dragTargetX);
+    reg.Behaviour<Snake85>("Snake85");
+    reg.Behaviour<Tip85, Tips>("Tip85").Field("tipType", &Tip85::type);
+    reg.Behaviour<Player86, Player85>("Player86").Field("drag_time", &Player86::drag_time);
+    reg.Behaviour<Player87, Player85>("Player87").Field("okTime", &Player87::okTime);
+    reg.Behaviour<Player88, Player87>("Player88")
+        .Field("attackNo", &Player88::attackNo, engine::AtLeast(1.0f));
+    // Chapter 6, slots 5 to 8: the shot by voice.
+    reg.Behaviour<Player89, Player>("Player89")
+        .Field("endTime", &Player89::endTime)
+        .Field("one_gun", &Player89::one_gun);
+    reg.Behaviour<Bullet89>("Bullet89");
+    reg.Behaviour<Player90, Player89>("Player90");
+    reg.Behaviour<Player91, Player89>("Player91");
+    reg.Behaviour<Player92, Player89>("Player92");
+    // Chapter 7, slots 5 to 8: creeping up on the girl.
+    reg.Behaviour<Player93, Player>("Player93")
+        .Field("showFlashSaid", &Player93::showFlashSaid)
+        .Field("rang_max", &Player93::rang_max, engine::AtLeast(2));
+    reg.Behaviour<Player94, Player93>("Player94");
+    reg.Behaviour<Player95, Player94>("Player95");
+    reg.Behaviour<Player96, Player95>("Player96");
+    // Chapter 8, slots 5 to 8: pushing by voice.
+    reg.Behaviour<Player97, Player>("Player97")
+        .Field("poopTime", &Player97::poopTime)
+        .Field("sweatNo", &Player97::sweatNo, engine::AtLeast(1));
+    reg.Behaviour<Player98, Player97>("Player98");
+    reg.Behaviour<Player99, Player98>("Player99");
+    reg.Behaviour<Player100, Player99>("Player100");
+    // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
+    reg.Behaviour<Player109, Player>("Player109")
+        .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
+    reg.Behaviour<Player111, Player109>("Player111");
+    reg.Behaviour<Player112, Player109>("Player112");
+    // Chapter 12, slots 5 to 8: catching the mouse (level 114 is built from level 113's parts).
+    reg.Behaviour<Player113, Player>("Player113");
+    reg.Behaviour<Mouse113>("Mouse113")
+        .Field("playerStop_dis", &Mouse113::playerStop_dis)
+        .Field("tension", &Mouse113::tension, &Mouse113::CheckTension);
+    reg.Behaviour<Player115, Player113>("Player115");
+    reg.Behaviour<Player116, Player115>("Player116");
+    reg.Behaviour<Tip113, Tips>("Tip113").Field("tipType", &Tip113::type);
 }
 
 void ResetLevelState() {

@@ -41,6 +41,9 @@ void Lost::Start() {
     const bool showPass = Globe::die_no >= PassThreshold(n);
     if (showTips) Tool::SetActive(tips_tr.Get(), true);
     if (showPass) Tool::SetActive(pass, true);
+    // A button alone stands in the middle, not where its pair would put it.
+    if (Node* only = showTips && !showPass ? tips_tr.Get() : (showPass && !showTips ? pass : nullptr))
+        only->SetLocalPosition(engine::Vec2{0, only->LocalPosition().y});
     Log::Line("lost: die_no=", Globe::die_no, " tips=", engine::BoolText(showTips),
               " pass=", engine::BoolText(showPass));
 

@@ -42,6 +42,7 @@ void World::Awake() {
     player = Need(kPlayer);
     grounds = Need(kGrounds);
     cav = Need(kCanvas);
+    if (cav) keysTip = cav->Find("keys_tip");
     if (auto* cam = engine::Camera::Main(s)) cam_tr = cam->node();
 
     if (Node* bg = Need(kMoveBg)) {
@@ -179,6 +180,16 @@ void World::Update() {
     }
     if (isFollow && followObj && cam_tr)
         Tool::ChangeX(cam_tr.Get(), followObj->Position().x + toFollowObj_inv);
+    ShowKeysTip();
+}
+
+void World::ShowKeysTip() {
+    Node* tip = keysTip.Get();
+    if (!tip) return;
+    const Player* hero = player ? player->GetComponent<Player>() : nullptr;
+    const bool quiet =
+        hero && hero->Enabled() && gState == GameState::playing && hero->QuietFor() >= kKeysTipAfter;
+    if (tip->ActiveSelf() != quiet) tip->SetActive(quiet);
 }
 
 void World::End(EndType type, const std::string& end_str) {
@@ -205,6 +216,7 @@ void World::Finish(EndType type, const std::string& end_str) {
     gState = GameState::end;
     Log::Write("end--------");
     SetEnabled(false);
+    if (Node* tip = keysTip.Get()) tip->SetActive(false);
     Player* hero = player ? player->GetComponent<Player>() : nullptr;
     if (hero) {
         hero->StopVolDo();

@@ -50,6 +50,9 @@ public:
 
     void Update() override;
 
+    // After this long without a voice, the HUD shows the keys that speak and shout.
+    static constexpr double kKeysTipAfter = 5;
+
     // How the last level ended, for the headless report.
     struct Outcome {
         bool ended = false;
@@ -71,10 +74,11 @@ private:
     void ShowLevelType();
     void AddTipsObj();
     void SetFixed();
+    void ShowKeysTip();
     void Finish(EndType type, const std::string& end_str);
     engine::Routine EndLater(float delay, EndType type, std::string end_str);
 
-    engine::NodeRef cav, cam_tr, followObj;
+    engine::NodeRef cav, cam_tr, followObj, keysTip;
     GameState gState = GameState::playing;
     float toFollowObj_inv = 0;
     double startTime_ = 0;

@@ -347,6 +347,40 @@ TEST_F(MicrophoneTest, RefusedDeviceFallsSilentOrToTheKeyboard) {
     }
 }
 
+// A device that opens and hears nothing: `perFrame` silent samples each frame (none at all for 0).
+class SilentDevice : public CountingVoice {
+public:
+    explicit SilentDevice(size_t perFrame) : perFrame_(perFrame) {}
+    bool Live() const override { return true; }
+    void Drain(std::vector<float>& out) override { out.insert(out.end(), perFrame_, 0.0f); }
+
+private:
+    size_t perFrame_;
+};
+
+TEST_F(MicrophoneTest, TheKeysSpeakOverADeviceThatHearsNothing) {
+    for (size_t perFrame : {size_t{267}, size_t{0}}) {
+        SCOPED_TRACE(perFrame);
+        VoiceKeysHeld keys;
+        Microphone mic(
+            *eng, std::make_unique<SilentDevice>(perFrame), "test",
+            std::make_unique<KeyboardVoice>([&] { return keys; }, VoiceKeyLevels{.speak = 3, .shout = 12}));
+        ASSERT_TRUE(StartFirst(mic));
+        struct {
+            bool speak, shout;
+            float loud;
+        } cases[] = {{false, false, 0}, {true, false, 3}, {true, true, 12}, {false, false, 0}};
+        for (const auto& c : cases) {
+            keys = {.speak = c.speak, .shout = c.shout};
+            for (int f = 0; f < 6; ++f) {
+                mic.BeginFrame(*eng);
+                Step(1.0 / 60);
+            }
+            EXPECT_NEAR(Loudness(mic), c.loud, 1e-4) << c.speak << c.shout;
+        }
+    }
+}
+
 TEST_F(MicrophoneTest, MeterIsZeroUntil256SamplesAndJustAfterTheClipWraps) {
     std::string err;
     auto& mic = Add(VoiceTimeline::Parse("0 6\n", err));

@@ -189,6 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad enum",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "mood": "Angry"}]}]})",
                {"Probe.mood", "Angry", "Calm"}},
+        Broken{
+            "a field the type's check can't do without, left out",
+            R"({"nodes": [{"name": "w", "children": [{"name": "p", "components": [{"type": "Probe", "flag": true}]}]}]})",
+            {"w/p", "Probe.text", "flagged"}},
+        Broken{"the same left out of a type built on it",
+               R"({"nodes": [{"name": "a", "components": [{"type": "LoudProbe", "flag": true}]}]})",
+               {"node a", "LoudProbe.text", "flagged"}},
         Broken{"bad colour",
                R"({"nodes": [{"name": "a", "components": [{"type": "Probe", "color": "#12"}]}]})",
                {"Probe.color"}},

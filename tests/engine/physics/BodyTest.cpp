@@ -99,6 +99,24 @@ TEST_F(PhysicsTest, KinematicBodyMovedByCodeCarriesWhatStandsOnIt) {
     EXPECT_NEAR(body->Position().x, platform->Position().x, 1e-4f);
 }
 
+TEST_F(PhysicsTest, KinematicBodyWhoseScaleChangesKeepsMovingAndTurning) {
+    Blank();
+    Node* holder = Spawn(R"({"name": "holder"})");
+    Node* ring = Spawn(R"({"name": "ring", "components": [{"type": "Body", "bodyType": "Kinematic",
+        "velocity": [1, 0], "angularVelocity": 90}, {"type": "BoxCollider", "size": [1, 0.2]}]})",
+                       holder);
+    // Grown a little on every frame, and its parent too: neither is a move, so nothing holds it back.
+    for (int i = 1; i <= 60; ++i) {
+        ring->SetLocalScale({1 + 0.01f * static_cast<float>(i), 1});
+        holder->SetLocalScale({1, 1 + 0.005f * static_cast<float>(i)});
+        Frames(1);
+    }
+    const float t = static_cast<float>(eng->GetClock().FixedTime());
+    EXPECT_NEAR(ring->Position().x, t, 1e-3f);
+    EXPECT_NEAR(ring->Rotation(), 90 * t, 0.1f);
+    EXPECT_NEAR(ring->GetComponent<Body>()->AngularVelocity(), 90, 1e-3f);
+}
+
 TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyThroughWhatIsInTheWay) {
     Blank();
     Node* pusher = Spawn(R"({"name": "pusher", "components": [{"type": "Body", "bodyType": "Kinematic"},
@@ -281,6 +299,29 @@ TEST_F(PhysicsTest, ARoundedBoxSlidesOverTheSeamBetweenTwoGroundPieces) {
 }  // namespace
 
 namespace {
+
+// Walked in bursts, as a stop-and-go voice walks the hero, a box crosses the seam between two flush pieces
+// of ground wherever its stops happen to fall; a real step beyond them still stops it.
+TEST_F(PhysicsTest, StopAndGoOverASeamNeverSticksButAStepStillStops) {
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(Load("PhysicsSeam"));
+        N("rounded")->SetActive(false);
+        Node* walker = N("walker");
+        Body* body = BodyOf("walker");
+        walker->SetPosition(Vec2{-1.6f + 0.005f * static_cast<float>(k), 0.08f});
+        Step(0.3);  // settle on the ground
+        for (int burst = 0; burst < 20; ++burst) {
+            for (int w = 0; w < 5; ++w) {  // speak: the walk is set again every 0.05 s
+                body->SetVelocity({3, body->Velocity().y});
+                Step(0.05);
+            }
+            Step(0.8);  // pause: friction stops him
+        }
+        EXPECT_NEAR(walker->Position().x, 4 - 0.38f, 0.02f) << "walked on to the step and stopped there";
+        EXPECT_NEAR(walker->Position().y, -0.5f + 0.58f, 0.02f) << "on the ground, not up the step";
+    }
+}
 
 // Each number in range, the world transform past it: a collider below such nodes once stopped the game in a
 // Box2D assertion.

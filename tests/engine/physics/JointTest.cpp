@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "PhysicsFixture.h"
@@ -121,6 +122,30 @@ TEST_F(PhysicsTest, WheelLimitsPinItToItsAnchorWhileItTurns) {
     wheel->useLimits = false;
     Step(0.5);
     EXPECT_LT(pinned->Position().y, -0.02f);
+}
+
+// A pendulum pushed round its anchor: as one rigid turn it keeps the speed, where the body's spin alone is
+// mostly taken back by the joint.
+TEST_F(PhysicsTest, HingeSpeedTurnsTheBodyRoundTheAnchor) {
+    Blank();
+    const char* kBob = R"({"name": "%s", "position": [%d, -1.3], "components": [{"type": "Body"},
+        {"type": "BoxCollider", "size": [0.5, 0.5]}, {"type": "HingeJoint", "anchor": [0, 1.3]}]})";
+    char json[512];
+    std::snprintf(json, sizeof json, kBob, "turned", 0);
+    Node* turned = Spawn(json);
+    std::snprintf(json, sizeof json, kBob, "spun", 5);
+    Node* spun = Spawn(json);
+    Step(0.1);
+    auto* hinge = turned->GetComponent<HingeJoint>();
+    ASSERT_TRUE(hinge->InWorld());
+    hinge->SetJointSpeed(-150);  // counter-clockwise
+    BodyOf("spun")->SetAngularVelocity(150);
+    Step(0.05);
+    EXPECT_NEAR(hinge->JointSpeed(), -150, 15);
+    EXPECT_NEAR(BodyOf("turned")->AngularVelocity(), 150, 15);
+    EXPECT_GT(BodyOf("turned")->Velocity().x, 3) << "it swings right, round the anchor";
+    EXPECT_NEAR((turned->Position().xy() - Vec2{0, 0}).Length(), 1.3f, 0.02f) << "still held at the anchor";
+    EXPECT_LT(std::fabs(spun->GetComponent<HingeJoint>()->JointSpeed()), 50);
 }
 
 TEST_F(PhysicsTest, JointWithoutABodySaysSoOnce) {

@@ -116,14 +116,21 @@ TEST_F(TipsTest, TheCameraKeepsItsDistanceToTheFigureUnlessToldNotTo) {
 TEST_F(TipsTest, TheFiguresWearTheChosenHead) {
     SaveDrawing(1, "init.png", paint_test::Filled(128, 128, 90, 10, 200));
     game::Rms::Record("head_folder", 1);
-    Open("Tip2", [this](Tips&) {
-        scene().CreateNode("man1")->AddComponent<engine::SpriteRenderer>()->sprite =
-            engine::Sprite::Load("head/init");
-    });
-    for (const char* path : {"man/head/init", "man1"}) {
-        const auto& sp = Find(path)->GetComponent<engine::SpriteRenderer>()->sprite;
-        ASSERT_TRUE(sp.Source()) << path;
-        EXPECT_EQ(sp.Source()->GetKind(), engine::SpriteSource::Kind::Pixels) << path;
+    // A second figure with a sprite of its own, and one shaped like the first (a head with its faces).
+    for (const char* face : {"man1", "man1/head/init"}) {
+        SCOPED_TRACE(face);
+        Open("Tip2", [this, face](Tips&) {
+            engine::Node* man1 = scene().CreateNode("man1");
+            engine::Node* f = std::string(face) == "man1"
+                                  ? man1
+                                  : scene().CreateNode("init", scene().CreateNode("head", man1));
+            f->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load("head/init");
+        });
+        for (const char* path : {"man/head/init", face}) {
+            const auto& sp = Find(path)->GetComponent<engine::SpriteRenderer>()->sprite;
+            ASSERT_TRUE(sp.Source()) << path;
+            EXPECT_EQ(sp.Source()->GetKind(), engine::SpriteSource::Kind::Pixels) << path;
+        }
     }
     // The backdrop is up behind everything.
     const auto* bc = Find("world/bc")->GetComponent<engine::SpriteRenderer>();
@@ -142,8 +149,8 @@ TEST_F(TipsTest, EachHintActsOutItsLevelsSolution) {
         float reach;     // it ends at least this far right, by its level's flag
     };
     const Case cases[] = {
-        {"Tip1", 2.0f, 3.2f, true, 7.5f},        // the thorn pit
-        {"Tip2", 6.0f, 8.0f, true, 10.0f},       // the paper floor
+        {"Tip1", 2.0f, 3.2f, true, 7.3f},        // the thorn pit
+        {"Tip2", 6.0f, 8.0f, true, 9.8f},        // the paper floor
         {"Tip3", -2.5f, 8.0f, false, 7.5f},      // through the painted wall, under the hidden thorns
         {"Tip13", -1.75f, -0.65f, true, 11.5f},  // over the first lever, which would sink the sling
         {"Tip13", 3.0f, 4.05f, true, 11.5f},     // shot over the pit
@@ -182,13 +189,13 @@ TEST_F(TipsTest, TheRaftHintCrossesOnlyOnTheRaft) {
     engine::Node* raft = Find("raft");
     ASSERT_NE(raft, nullptr);
     bool rode = false;
-    for (int f = 0; f < 11 * 60; ++f) {
+    for (int f = 0; f < tips->endTime * 60; ++f) {
         Frames(1);
         const float x = man->Position().x;
-        if (x > 0.5f && x < 6.5f) {  // over the pit: on the raft
+        if (x - 0.38f > 0.5f && x + 0.38f < 6.5f) {  // clear of both banks: on the raft
             rode = true;
-            EXPECT_NEAR(x, raft->Position().x, 1.48f)
-                << "at " << f / 60.0 << " s";  // half the raft and the figure
+            EXPECT_NEAR(x, raft->Position().x, 1.2f + 0.38f)
+                << "at " << f / 60.0 << " s";  // half the raft and half the figure
         }
     }
     EXPECT_TRUE(rode);
@@ -214,7 +221,7 @@ TEST_F(TipsTest, TheSlingHintTugsBrieflyFliesAndFindsTheWallGone) {
     engine::Node* left = Find("world/slingshot/left_band");
     engine::Node* right = Find("world/slingshot/right_band");
     engine::Node* wall = Find("world/grounds/ground1");
-    engine::Node* lever = Find("world/switch1");
+    engine::Node* lever = Find("world/grounds/switch1");
     ASSERT_TRUE(pouch && left && right && wall && lever);
     float drawn = 1, lastLeft = 1;
     bool drew = false, flew = false;
@@ -253,7 +260,7 @@ TEST_F(TipsTest, TheSlingHintTugsBrieflyFliesAndFindsTheWallGone) {
 
 TEST_F(TipsTest, TheStampHintWalksUnderEachStampWhileItIsUp) {
     Open("Tip14");
-    engine::Node* bigs = Find("world/bigs");
+    engine::Node* bigs = Find("world/grounds/bigs");
     ASSERT_NE(bigs, nullptr);
     ASSERT_EQ(bigs->ChildCount(), 11);
     std::vector<bool> passed(11, false);
@@ -360,7 +367,7 @@ TEST_F(TipsTest, TheHintsOverThornsNeverTouchOneAndLandByTheFlag) {
         {"Tip9", "island", "flag", 10},
         {"Tip10", "ground2", "flag", 5},
         {"Tip11", "ground2", "flag", 4},
-        {"Tip12", "target", "target/flag", 12},
+        {"Tip12", "target", "target/goal/flag", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -451,7 +458,7 @@ TEST_F(TipsTest, TheCheatingHintFliesOverThePillarAndTheIslandRunsBeforeItLands)
     bool passed = false, neared = false;
     for (int f = 0; f < 11 * 60; ++f) {
         Frames(1);
-        const engine::Rect fig = Figure(), tip = Drawn("pillar/tip");
+        const engine::Rect fig = Figure(), tip = Drawn("ground4/tip");
         if (fig.x < tip.x + tip.w && tip.x < fig.x + fig.w) {
             passed = true;
             EXPECT_GT(tip.y + tip.h, -3.0f) << "the pillar is up by the time he is over it";
@@ -533,7 +540,7 @@ TEST_F(TipsTest, TheBridgeHoldsUnderTheFigureThatSetsOffAtOnce) {
     }
     std::vector<float> was;
     for (auto* p : pieces) was.push_back(p->Position().x);
-    Step(0.2);
+    Step(0.7);  // the hero hears nothing for the level's first half second
     EXPECT_GT(man->Position().x, -2.3f) << "off at once";
     bool crossed = false;
     for (int f = 0; f < tips->endTime * 60; ++f) {

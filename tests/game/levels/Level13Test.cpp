@@ -2,12 +2,16 @@
 // scenes with a test voice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level16.h"
+#include "game/screens/StrInfo.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -93,6 +97,22 @@ TEST_F(Sling, AnUnarmedDrawNeverFiresHoweverLongTheSilence) {
     loudness = 0;
     Step(0.3);
     EXPECT_TRUE(Fired());
+}
+
+TEST_F(Sling, TheDrawReadsTheVoiceEveryTwentyFifthOfASecondWhateverTheDisplaysRate) {
+    // The level's balance is the draw per second of voice: it must not follow the frame rate.
+    for (int hz : {30, 60, 144}) {
+        SCOPED_TRACE(hz);
+        ASSERT_TRUE(Load("Level13"));
+        Seat();
+        testing_support::LogCapture log;
+        loudness = 3;
+        for (int f = 0; f < hz; ++f) eng->Frame(1.0 / hz);  // one second of voice
+        const auto readings = std::count_if(log.lines.begin(), log.lines.end(),
+                                            [](const std::string& l) { return l.starts_with("vol="); });
+        EXPECT_NEAR(static_cast<double>(readings), 25, 1);
+        loudness = 0;
+    }
 }
 
 TEST_F(Sling, TheLongerTheDrawTheFasterAndFlatterTheShot) {
@@ -189,7 +209,7 @@ protected:
 };
 
 TEST_F(Cloud, TheHeroOnTheCloudDriftsWithItUntilHeDropsBelowIt) {
-    Step(7.8);  // the cloud is over the ledge now
+    Step(9.8);  // the cloud is over the ledge now, past the sling
     hero()->SetPosition(cloud->Position().xy() + Vec2{0.3f, 1.0f});
     Step(0.5);
     ASSERT_TRUE(P().Riding());
@@ -213,6 +233,36 @@ TEST_F(Cloud, TheHeroOnTheCloudDriftsWithItUntilHeDropsBelowIt) {
     EXPECT_NEAR(hero()->Position().x, x1, 0.05);  // no longer carried
 }
 
+TEST_F(Cloud, AJumpFromTheCloudLeavesItAndTheCloudsLineStaysUntold) {
+    Step(7.8);
+    hero()->SetPosition(cloud->Position().xy() + Vec2{0.3f, 1.0f});
+    Step(0.5);
+    ASSERT_TRUE(P().Riding());
+    EXPECT_EQ(game::Globe::strInfo, "") << "a firm cloud has nothing to tell";
+    loudness = 12;  // a shout: he jumps up off the cloud
+    Step(0.2);
+    loudness = 0;
+    EXPECT_FALSE(P().Riding()) << "in the air, the cloud no longer carries him";
+    EXPECT_EQ(hero()->Parent(), Find("world"));
+    EXPECT_GT(P().Rig()->Velocity().x, 2) << "his own jump, to the right";
+}
+
+TEST_F(Cloud, TheSlingIsInFullViewAndClearOfTheCloud) {
+    Step(0.1);
+    const auto* cam = engine::Camera::Main(S());
+    const engine::Vec2 c = cam->node()->Position().xy();
+    const float halfH = cam->orthographicSize, halfW = halfH * 540.0f / 960.0f;
+    const engine::Rect cloudBox = cloud->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    for (auto* sr : Find("world/slingshot")->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        SCOPED_TRACE(sr->node()->name);
+        const engine::Rect b = sr->WorldBounds();
+        EXPECT_GE(b.x, c.x - halfW);
+        EXPECT_LE(b.x + b.w, c.x + halfW);
+        EXPECT_TRUE(b.x + b.w <= cloudBox.x || b.y >= cloudBox.y + cloudBox.h || b.y + b.h <= cloudBox.y)
+            << "behind the cloud";
+    }
+}
+
 TEST_F(Cloud, SittingInTheSlingMakesTheCloudSoft) {
     hero()->SetPosition(Find("world/slingshot/slingshot_trigger")->Position().xy());
     Step(0.1);
@@ -222,6 +272,7 @@ TEST_F(Cloud, SittingInTheSlingMakesTheCloudSoft) {
     EXPECT_FALSE(boxes[1]->Enabled());
     EXPECT_TRUE(boxes[2]->Enabled());  // the ride trigger stays
     EXPECT_TRUE(P().InSling());
+    EXPECT_TRUE(cloud->GetComponent<game::StrInfo>()->Enabled()) << "now it has its line to tell";
     // Level 13's lines are not this level's.
     EXPECT_NE(game::Globe::endBtStr, "我要射");
 }
@@ -233,7 +284,7 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(Load("Level14"));
     }
-    float Rise(int i) { return Find("world/bigs/big" + std::to_string(i))->LocalPosition().y + 1.5f; }
+    float Rise(int i) { return Find("world/grounds/bigs/big" + std::to_string(i))->LocalPosition().y + 1.5f; }
 };
 
 TEST_F(Stamps, EachStampBobsTenUnitsHalfASecondAfterTheLastOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "support/ScreensFixture.h"
 
@@ -60,7 +62,29 @@ TEST_F(EndScreensTest, HintAndSkipShowAfterEnoughLossesInARow) {
         Open("Lost");
         EXPECT_EQ(Shown("Canvas/bts/tips"), c.tips);
         EXPECT_EQ(Shown("Canvas/bts/pass"), c.pass);
+        // Under the retry button: one alone in the middle, two side by side.
+        const float tipsX = Find("Canvas/bts/tips")->LocalPosition().x;
+        if (c.tips) {
+            const float pairX = c.pass ? -Find("Canvas/bts/pass")->LocalPosition().x : 0;
+            EXPECT_FLOAT_EQ(tipsX, pairX);
+        }
     }
+}
+
+TEST_F(EndScreensTest, TheLoseScreensCloudRainsOnTheLoser) {
+    Open("Lost");
+    engine::Node* drop = Find("Canvas/cloud/drop0");
+    ASSERT_NE(drop, nullptr);
+    const float top = drop->LocalPosition().y, cloudY = Find("Canvas/cloud")->LocalPosition().y;
+    float lowest = top;
+    for (int f = 0; f < 60; ++f) {
+        Frames(1);
+        lowest = std::min(lowest, drop->LocalPosition().y);
+    }
+    EXPECT_LT(lowest, top - 80) << "the drops fall";
+    Step(2);
+    EXPECT_GT(drop->LocalPosition().y, lowest) << "and it keeps raining";
+    EXPECT_NE(Find("Canvas/cloud")->LocalPosition().y, cloudY) << "the cloud drifts";
 }
 
 TEST_F(EndScreensTest, ALevelsRetryCaptionShowsOnce) {
@@ -203,6 +227,14 @@ TEST_F(InterstitialTest, NotSoonAfterARewardedVideo) {
     Step(6);
     EXPECT_FALSE(LossAt(300));
     EXPECT_TRUE(LossAt(390));
+}
+
+TEST_F(InterstitialTest, NeverInDemoMode) {
+    game::Game::demo = true;
+    EXPECT_FALSE(LossAt(200));
+    EXPECT_FALSE(LossAt(400));
+    Step(3);
+    EXPECT_FALSE(Ads().Showing());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
 #include "engine/core/ColorTarget.h"
@@ -50,6 +53,25 @@ TEST_F(MainMenuTest, TheFirstVisitPlaysTheIntroductionAndEndsByStartingTheMicrop
     Step(0.2);
     EXPECT_TRUE(mic->IsRecording()) << "the microphone starts once the introduction is over";
     EXPECT_FLOAT_EQ(Find("Canvas/Bts/play")->LocalScale().x, 1);
+}
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double Contrast(engine::Color a, engine::Color b) {
+    auto lum = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(MainMenuTest, TheFirstVisitsWarningIsReadableOnTheDarkenedScreen) {
+    Open("MainMenu");
+    Step(2);  // grown to full size, before it goes
+    ASSERT_TRUE(Shown("Canvas/text1"));
+    const engine::Color text = Find("Canvas/text1")->GetComponent<engine::Text>()->color;
+    const engine::Color back = Find("Canvas/bc")->GetComponent<engine::Image>()->color;
+    EXPECT_GE(Contrast(text, back), 7.0);
 }
 
 TEST_F(MainMenuTest, LaterVisitsShowTheMenuAtOnce) {
