@@ -56,6 +56,12 @@ std::string FilmSeen(int sceneNo) {
     return out;
 }
 
+std::string FilmInput(int sceneNo) {
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? film->value("input", std::string()) : std::string();
+}
+
 TEST_P(SilenceNeverWins, In30Seconds) {
     ExpectSilenceNeverWins(GetParam().c_str());
 }
@@ -69,10 +75,15 @@ LevelResult PlayLevel(const LevelRow& r, const std::string& extra) {
         std::stringstream keys(r.seen);
         for (std::string key; std::getline(keys, key, ',');) prefs.SetInt(key, 1);
     }
+    std::string taps;
+    if (r.input) {
+        std::ofstream(dir.path() + "/run.input") << r.input;
+        taps = " --input " + dir.path() + "/run.input";
+    }
     auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
                                           " --seed " + std::to_string(r.seed) + " --max-time " +
                                           std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
-                                          " --data-dir " + dir.path() + "/data " + extra);
+                                          " --data-dir " + dir.path() + "/data" + taps + " " + extra);
     LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
     EXPECT_EQ(res.status, 0) << res.out;
     return out;

@@ -20,6 +20,7 @@ struct LevelRow {
     int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
     // One-time intros already seen: their records, comma-separated, are set before the run (a later play).
     const char* seen = "";
+    const char* input = nullptr;  // taps on the level's buttons, an input script ("<seconds> click PATH")
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -45,6 +46,8 @@ std::string FilmVoice(int sceneNo);
 int FilmTries(int sceneNo);
 // The intros a player has seen by the time he gets to that hint (its Tips.seen), comma-separated.
 std::string FilmSeen(int sceneNo);
+// The taps that go with that voice (its Tips.input); empty for a level the voice alone wins.
+std::string FilmInput(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

@@ -1,7 +1,15 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+// A field that refers to a body needs the body type whole where the field is registered.
+#include "engine/physics/Body.h"
 #include "game/levels/Level100.h"
+#include "game/levels/Level101.h"
+#include "game/levels/Level102.h"
+#include "game/levels/Level103.h"
+#include "game/levels/Level104.h"
+#include "game/levels/Level105.h"
+#include "game/levels/Level106.h"
 #include "game/levels/Level109.h"
 #include "game/levels/Level111.h"
 #include "game/levels/Level112.h"
@@ -218,6 +226,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player98, Player97>("Player98");
     reg.Behaviour<Player99, Player98>("Player99");
     reg.Behaviour<Player100, Player99>("Player100");
+    // Chapter 9, slots 5 to 8: the pig race.
+    reg.Behaviour<Player101, Player>("Player101")
+        .Field("speed", &Player101::speed)
+        .Field("sprite_time", &Player101::sprite_time, engine::AtLeast(1.0f));
+    reg.Behaviour<Player102, Player101>("Player102");
+    reg.Behaviour<Player103, Player101>("Player103");
+    reg.Behaviour<Player104, Player101>("Player104").Field("showEndAn", &Player104::showEndAn);
+    // Chapter 10, slots 5 to 8: the goose (106 to 108 are 105's classes on other ground).
+    reg.Behaviour<Player105, Player>("Player105").Field("said_key", &Player105::said_key);
+    reg.Behaviour<Goose106>("Goose106");
+    reg.Behaviour<Tip105, Tips>("Tip105");
     // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
     reg.Behaviour<Player109, Player>("Player109")
         .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
