@@ -28,8 +28,6 @@ public:
     // Stops it at 0 degrees.
     void Rest();
     void SetWheelSpeed(int speed);
-    engine::Node* LegNode() const { return roteLeg_tr.Get(); }
-    engine::Vec2 Sca0() const { return sca0; }
 
 private:
     engine::NodeRef roteLeg_tr;
@@ -66,7 +64,6 @@ public:
     void SetWheelSpeed(int speed) { leg.SetWheelSpeed(speed); }
     // Seconds of one spin, whichever way it turns.
     float RoteTime() const { return roteTime; }
-    const Leg37& Leg() const { return leg; }
 
 protected:
     void Start() override;
