@@ -110,9 +110,10 @@ const Stretch kStretches[] = {
      9, 16, "Level41"},
     {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then on to chapter 13",
      11, 16, "Level49"},
-    // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
-    {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
-     4, "Chapter"},
+    // Lands on "Level57" once level 57 is built.
+    {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
+     "second try), then back to the chapters",
+     13, 16, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -33,11 +33,9 @@ constexpr const char* kFire123Later =
     "0\n31.90 3\n32.35 0\n32.50 3\n32.95 0\n33.10 3\n33.55 0\n33.70 3\n34.15 0\n34.30 3\n34.75 0\n34.90 "
     "3\n35.35 0\n35.50 3\n35.95 0\n36.10 3\n36.55 0\n36.70 3\n37.15 0\n37.30 3\n37.75 0\n37.90 3\n38.35 "
     "0\n38.50 3\n38.95 0\n39.10 3\n39.55 0\n39.70 3\n40.15 0\n";
-// 14-8, the try after the song (seed 1): a throw every two seconds from 2 s, two pans, water, three pans;
-// each pan dodged at once. The song of the first try follows.
-constexpr const char* kDodge124 =
-    "0 0\n2.12 3\n2.42 0\n4.12 3\n4.42 0\n8.12 3\n8.42 0\n10.12 3\n10.42 0\n12.12 3\n12.42 0\n22.30 3\n"
-    "34.00 0\n";
+// 14-8, the try after the song (seed 1): a throw every two seconds from 2 s, a pan, water, a pan and three
+// waters; each pan dodged at once, the fourth splash wins. The song of the first try follows.
+constexpr const char* kDodge124 = "0 0\n2.12 3\n2.42 0\n6.12 3\n6.42 0\n22.30 3\n34.00 0\n";
 
 const LevelRow kRows[] = {
     {"14-5: one soft sound kept up from the moment he may: fifty strokes of the pump without a pause, and "
@@ -73,11 +71,10 @@ const LevelRow kRows[] = {
      "0 0\n22.3 3\n34 0\n", "lose", "对不起，是我错！", 1, 45},
     {"14-8: not singing when she asks loses at once.", "Level124", "0 0\n", "lose", "打工人蛋蛋的忧伤~", 1,
      45},
-    {"14-8, the next try: the water taken standing still, every pan dodged, and the throws are over.",
-     "Level124", kDodge124, "win", "躲过锅，接到水，洗白白～", 1, 90, 2},
+    {"14-8, the next try: every pan dodged, the water taken standing still: four splashes.", "Level124",
+     kDodge124, "win", "躲过锅，接到水，洗白白～", 1, 90, 2},
     {"14-8, the next try: running to her side while she pours is running away from the water.", "Level124",
-     "0 0\n2.12 3\n2.42 0\n4.12 3\n4.42 0\n6.2 3\n6.5 0\n22.30 3\n34.00 0\n", "lose", "我不是要水吗？", 1, 90,
-     2},
+     "0 0\n2.12 3\n2.42 0\n4.2 3\n4.5 0\n22.30 3\n34.00 0\n", "lose", "我不是要水吗？", 1, 90, 2},
     {"14-8, the next try: a pan not dodged.", "Level124", "0 0\n22.30 3\n34.00 0\n", "lose",
      "对不起，是我错！", 1, 90, 2},
 };
