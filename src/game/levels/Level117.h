@@ -30,7 +30,7 @@ public:
     // Where he stands to spit.
     static constexpr float kPlaceX = -2.2f;
     // How long he may stand there without spitting, from the moment he may: after the intro, and on a
-    // later start (the spec's 2.5 s from the start, of which the man's taunt takes one).
+    // later start (two and a half seconds from the start, of which the man's dare takes one).
     static constexpr float kFirstLimit = 8, kLaterLimit = 1.5f;
     static constexpr float kIntroSaid = 2, kLaterSaid = 1;
 
