@@ -17,6 +17,7 @@
 #include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
+#include "game/levels/Level57.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -89,6 +90,12 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapter 15, slots 1 to 4: the knife wheel.
+    reg.Behaviour<Player57, Player>("Player57")
+        .Field("stopAng", &Player57::stopAng)
+        .Field("stopTime", &Player57::stopTime)
+        .Field("minVolSpeed", &Player57::minVolSpeed, engine::AtLeast(1))
+        .Field("speedMul", &Player57::speedMul);
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
