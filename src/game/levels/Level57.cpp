@@ -1,6 +1,7 @@
 #include "game/levels/Level57.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/WheelJoint.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void Player57::Start() {
     Player::Start();
     knifes = Need(kKnifes);
     if (!knifes) return;
+    knifesRig = knifes->GetComponent<engine::Body>();
     wheel = knifes->GetComponent<engine::WheelJoint>();
     if (engine::WheelJoint* w = wheel.Get()) {
         motor = w->Motor();

@@ -6,6 +6,7 @@
 #include "game/hero/Player.h"
 
 namespace engine {
+class Body;
 class WheelJoint;
 }
 
@@ -43,6 +44,7 @@ protected:
     void StopMotor();
 
     engine::NodeRef knifes;
+    engine::Ref<engine::Body> knifesRig;  // the wheel's own body
     engine::Ref<engine::WheelJoint> wheel;
     engine::JointMotor motor;
 };
