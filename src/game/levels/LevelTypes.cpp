@@ -19,6 +19,7 @@
 #include "game/levels/Level5.h"
 #include "game/levels/Level57.h"
 #include "game/levels/Level58.h"
+#include "game/levels/Level59.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -98,6 +99,7 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("minVolSpeed", &Player57::minVolSpeed, engine::AtLeast(1))
         .Field("speedMul", &Player57::speedMul);
     reg.Behaviour<Player58, Player57>("Player58");
+    reg.Behaviour<Player59, Player57>("Player59");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
