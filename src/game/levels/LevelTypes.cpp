@@ -20,6 +20,7 @@
 #include "game/levels/Level57.h"
 #include "game/levels/Level58.h"
 #include "game/levels/Level59.h"
+#include "game/levels/Level60.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -100,6 +101,7 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("speedMul", &Player57::speedMul);
     reg.Behaviour<Player58, Player57>("Player58");
     reg.Behaviour<Player59, Player57>("Player59");
+    reg.Behaviour<Player60, Player59>("Player60");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
