@@ -21,6 +21,7 @@
 #include "game/levels/Level58.h"
 #include "game/levels/Level59.h"
 #include "game/levels/Level60.h"
+#include "game/levels/Level61.h"
 #include "game/levels/Level6.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
@@ -102,6 +103,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player58, Player57>("Player58");
     reg.Behaviour<Player59, Player57>("Player59");
     reg.Behaviour<Player60, Player59>("Player60");
+    // Chapter 16, slots 1 to 4: the turning ground (levels 62 to 64 are built from shared parts).
+    reg.Behaviour<Player61, Player>("Player61");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
