@@ -87,7 +87,8 @@ void RegisterGameTypes(engine::Registry& reg) {
         .Field("endTime", &Tips::endTime)
         .Field("voice", &Tips::voice)
         .Field("tries", &Tips::tries, engine::AtLeast(1))
-        .Field("seen", &Tips::seen);
+        .Field("seen", &Tips::seen)
+        .Field("input", &Tips::input);
     reg.Behaviour<Draw>("Draw");
     reg.Behaviour<DrawControl>("DrawControl")
         .Field("draw_par", &DrawControl::draw_par)

@@ -78,6 +78,11 @@ const Stretch kStretches[] = {
     // Lands on "Level33" once level 33 is built.
     {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then back to the chapters",
      7, 16, "Chapter"},
+    {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then on to chapter 13",
+     11, 16, "Level49"},
+    // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
+    {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
+     4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -1,22 +1,11 @@
-#include <filesystem>
-#include <regex>
-
 #include "LevelRun.h"
+#include "support/HintScenes.h"
 
 namespace {
 
 std::vector<std::string> AllLevels() {
-    std::vector<std::pair<int, std::string>> found;
-    const std::regex level(R"(Level(\d+)\.json)");
-    for (const auto& f :
-         std::filesystem::directory_iterator(std::filesystem::path(SHOUTY_ASSETS) / "scenes")) {
-        std::smatch m;
-        const std::string name = f.path().filename().string();
-        if (std::regex_match(name, m, level)) found.emplace_back(std::stoi(m[1]), "Level" + m[1].str());
-    }
-    std::sort(found.begin(), found.end());
     std::vector<std::string> out;
-    for (auto& [n, name] : found) out.push_back(name);
+    for (int n : testing_support::SceneNumbers("Level")) out.push_back("Level" + std::to_string(n));
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "LevelRun.h"
 #include "support/HintScenes.h"
@@ -18,8 +17,17 @@ TEST_P(HintFilm, ItsVoiceWinsTheLevel) {
     const std::string level = "Level" + std::to_string(GetParam());
     const int tries = FilmTries(GetParam());
     const std::string seen = FilmSeen(GetParam());
-    LevelRow row{"the hint's film", level.c_str(), voice.c_str(), "win", "", 1,
-                 40.0 * tries,      tries,         seen.c_str()};
+    const std::string taps = FilmInput(GetParam());
+    LevelRow row{"the hint's film",
+                 level.c_str(),
+                 voice.c_str(),
+                 "win",
+                 "",
+                 1,
+                 40.0 * tries,
+                 tries,
+                 seen.c_str(),
+                 taps.empty() ? nullptr : taps.c_str()};
     // 5-7 is won only after a minute's hold.
     row.maxTime = std::max(row.maxTime, 90.0);
     LevelResult res = PlayLevel(row);

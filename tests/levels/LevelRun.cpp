@@ -1,6 +1,11 @@
 #include "LevelRun.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/Prefs.h"
+#include "support/RunShouty.h"
 
 namespace {
 
@@ -51,6 +56,52 @@ std::string FilmSeen(int sceneNo) {
     return out;
 }
 
+std::string FilmInput(int sceneNo) {
+    const nlohmann::json scene = HintScene(sceneNo);
+    const nlohmann::json* film = FilmIn(scene);
+    return film ? film->value("input", std::string()) : std::string();
+}
+
 TEST_P(SilenceNeverWins, In30Seconds) {
     ExpectSilenceNeverWins(GetParam().c_str());
+}
+
+LevelResult PlayLevel(const LevelRow& r, const std::string& extra) {
+    testing_support::TempDir dir;
+    const std::string voice = dir.path() + "/run.voice";
+    std::ofstream(voice) << r.voice;
+    if (*r.seen) {
+        engine::Prefs prefs(dir.path() + "/data");
+        std::stringstream keys(r.seen);
+        for (std::string key; std::getline(keys, key, ',');) prefs.SetInt(key, 1);
+    }
+    std::string taps;
+    if (r.input) {
+        std::ofstream(dir.path() + "/run.input") << r.input;
+        taps = " --input " + dir.path() + "/run.input";
+    }
+    auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
+                                          " --seed " + std::to_string(r.seed) + " --max-time " +
+                                          std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
+                                          " --data-dir " + dir.path() + "/data" + taps + " " + extra);
+    LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
+    EXPECT_EQ(res.status, 0) << res.out;
+    return out;
+}
+
+// The checks every scripted row gets: its outcome, the end screen's line, and the end screen itself.
+void ExpectPlaysAsScripted(const LevelRow& r) {
+    LevelResult res = PlayLevel(r);
+    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
+    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
+    EXPECT_EQ(res.json["line"], r.line) << res.raw;
+    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
+}
+
+// Silence never wins: 30 s of quiet.
+void ExpectSilenceNeverWins(const char* scene) {
+    LevelRow quiet{"silence", scene, "0 0\n", "none", "", 1, 30};
+    LevelResult res = PlayLevel(quiet);
+    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
+    EXPECT_NE(res.json["outcome"], "win") << res.raw;
 }

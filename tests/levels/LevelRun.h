@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include "engine/io/Prefs.h"
-#include "support/EngineFixture.h"
-#include "support/RunShouty.h"
 
 // One scripted play of a level: the real game, headless, with a voice timeline.
 struct LevelRow {
@@ -24,6 +20,7 @@ struct LevelRow {
     int tries = 1;  // tries in a row, the voice played in each; the row's outcome is the last one's
     // One-time intros already seen: their records, comma-separated, are set before the run (a later play).
     const char* seen = "";
+    const char* input = nullptr;  // taps on the level's buttons, an input script ("<seconds> click PATH")
 };
 
 inline void PrintTo(const LevelRow& r, std::ostream* os) {
@@ -35,40 +32,13 @@ struct LevelResult {
     std::string raw;
 };
 
-inline LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "") {
-    testing_support::TempDir dir;
-    const std::string voice = dir.path() + "/run.voice";
-    std::ofstream(voice) << r.voice;
-    if (*r.seen) {
-        engine::Prefs prefs(dir.path() + "/data");
-        std::stringstream keys(r.seen);
-        for (std::string key; std::getline(keys, key, ',');) prefs.SetInt(key, 1);
-    }
-    auto res = testing_support::RunShouty("--headless --scene " + std::string(r.scene) + " --voice " + voice +
-                                          " --seed " + std::to_string(r.seed) + " --max-time " +
-                                          std::to_string(r.maxTime) + " --tries " + std::to_string(r.tries) +
-                                          " --data-dir " + dir.path() + "/data " + extra);
-    LevelResult out{nlohmann::json::parse(res.out, nullptr, false), res.out};
-    EXPECT_EQ(res.status, 0) << res.out;
-    return out;
-}
-
+// Plays a row headless in a fresh data folder (`extra`: more command-line options); a run that fails to
+// start or exit fails the test.
+LevelResult PlayLevel(const LevelRow& r, const std::string& extra = "");
 // The checks every scripted row gets: its outcome, the end screen's line, and the end screen itself.
-inline void ExpectPlaysAsScripted(const LevelRow& r) {
-    LevelResult res = PlayLevel(r);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_EQ(res.json["outcome"], r.outcome) << res.raw;
-    EXPECT_EQ(res.json["line"], r.line) << res.raw;
-    EXPECT_EQ(res.json["scenes"].back(), std::string(r.outcome) == "win" ? "Win" : "Lost") << res.raw;
-}
-
+void ExpectPlaysAsScripted(const LevelRow& r);
 // Silence never wins: 30 s of quiet.
-inline void ExpectSilenceNeverWins(const char* scene) {
-    LevelRow quiet{"silence", scene, "0 0\n", "none", "", 1, 30};
-    LevelResult res = PlayLevel(quiet);
-    ASSERT_FALSE(res.json.is_discarded()) << res.raw;
-    EXPECT_NE(res.json["outcome"], "win") << res.raw;
-}
+void ExpectSilenceNeverWins(const char* scene);
 
 // The voice the film of hint scene "Tip" + sceneNo acts out (its Tips.voice); empty if it names none.
 std::string FilmVoice(int sceneNo);
@@ -76,6 +46,8 @@ std::string FilmVoice(int sceneNo);
 int FilmTries(int sceneNo);
 // The intros a player has seen by the time he gets to that hint (its Tips.seen), comma-separated.
 std::string FilmSeen(int sceneNo);
+// The taps that go with that voice (its Tips.input); empty for a level the voice alone wins.
+std::string FilmInput(int sceneNo);
 
 // The levels a table plays, each once, in the table's order.
 template <size_t N>

@@ -18,11 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace engine {
-namespace {
-
-std::string Reason(int err) {
-    return std::strerror(err);
-}
 
 bool Fail(std::string* error, std::string text) {
     if (error)
@@ -30,6 +25,11 @@ bool Fail(std::string* error, std::string text) {
     else
         Log::Write(text);
     return false;
+}
+namespace {
+
+std::string Reason(int err) {
+    return std::strerror(err);
 }
 
 // Closes the descriptor when it goes out of scope.

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// A fault a reader meets: into *error when the caller takes it, else into the log. Always false.
+bool Fail(std::string* error, std::string text);
+
 // Plain file access on real paths: the data folder, its numbered drawing folders, saved files.
 // Failures never throw. Where a call takes `error`, a failure's reason goes there; without it, the reason
 // is written to the log as one line.

@@ -15,14 +15,6 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-bool Fail(std::string* error, std::string text) {
-    if (error)
-        *error = std::move(text);
-    else
-        Log::Write(text);
-    return false;
-}
-
 std::string StbReason() {
     const char* r = stbi_failure_reason();
     return r ? r : "unknown fault";

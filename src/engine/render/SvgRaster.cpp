@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-bool Space(char c) {
+bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -27,7 +27,7 @@ std::optional<std::pair<size_t, size_t>> RootTag(std::string_view text) {
         start = text.find("<svg", start);
         if (start == std::string_view::npos) return std::nullopt;
         const size_t after = start + 4;
-        if (after < text.size() && (Space(text[after]) || text[after] == '>')) break;
+        if (after < text.size() && (IsBlank(text[after]) || text[after] == '>')) break;
         start = after;
     }
     const size_t end = text.find('>', start);
@@ -40,10 +40,10 @@ std::optional<std::pair<size_t, size_t>> Find(std::string_view tag, std::string_
     size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
         size_t p = at + name.size();
-        while (p < tag.size() && Space(tag[p])) ++p;
-        if (at > 0 && Space(tag[at - 1]) && p < tag.size() && tag[p] == '=') {
+        while (p < tag.size() && IsBlank(tag[p])) ++p;
+        if (at > 0 && IsBlank(tag[at - 1]) && p < tag.size() && tag[p] == '=') {
             ++p;
-            while (p < tag.size() && Space(tag[p])) ++p;
+            while (p < tag.size() && IsBlank(tag[p])) ++p;
             if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
                 const size_t end = tag.find(tag[p], p + 1);
                 if (end == std::string_view::npos) return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<std::array<float, 4>> ViewBox(std::string_view text, std::string_v
         std::array<float, 4> v{};
         bool ok = true;
         for (float& f : v) {
-            while (!rest.empty() && (Space(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+            while (!rest.empty() && (IsBlank(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
             auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), f);
             ok = ok && ec == std::errc();
             if (!ok) break;

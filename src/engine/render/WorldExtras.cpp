@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
-constexpr Color kSolid{0.2f, 1, 0.3f, 1};
-constexpr Color kTrigger{1, 0.6f, 0.1f, 1};
+constexpr Color kSolidColor{0.2f, 1, 0.3f, 1};
+constexpr Color kTriggerColor{1, 0.6f, 0.1f, 1};
 constexpr float kLinePx = 2;
 constexpr int kCircleSegments = 32;
 
@@ -26,7 +26,7 @@ void Outline(Renderer& r, const std::vector<Vec2>& px, Color c) {
 // The collider's outline as the physics world builds it: in the node's own space through its world
 // transform, so offset, scale (a mirror too) and rotation all apply.
 void DrawCollider(const RenderContext& ctx, const Collider& col) {
-    const Color c = col.isTrigger ? kTrigger : kSolid;
+    const Color c = col.isTrigger ? kTriggerColor : kSolidColor;
     const Affine m = ctx.worldToScreen * col.node()->LocalToWorld();
     std::vector<Vec2> px;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&col)) {

@@ -38,6 +38,9 @@ public:
     // The one-time intros a player has seen by the time he gets to this hint (their records): the voice is
     // played with them set, as that player would play the level.
     std::vector<std::string> seen;
+    // The taps on the level's buttons that go with that voice, as an input script ("<seconds> click
+    // PATH" a line); empty for a level the voice alone wins.
+    std::string input;
     std::vector<engine::Ref<engine::PathTween>> paths;
 
     // Runs path tween `id` again from where its node now stands.

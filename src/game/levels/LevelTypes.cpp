@@ -1,7 +1,21 @@
 #include "game/levels/LevelTypes.h"
 
 #include "engine/core/Registry.h"
+// A field that refers to a body needs the body type whole where the field is registered.
+#include "engine/physics/Body.h"
 #include "game/levels/Level100.h"
+#include "game/levels/Level101.h"
+#include "game/levels/Level102.h"
+#include "game/levels/Level103.h"
+#include "game/levels/Level104.h"
+#include "game/levels/Level105.h"
+#include "game/levels/Level106.h"
+#include "game/levels/Level109.h"
+#include "game/levels/Level111.h"
+#include "game/levels/Level112.h"
+#include "game/levels/Level113.h"
+#include "game/levels/Level115.h"
+#include "game/levels/Level116.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
@@ -16,7 +30,11 @@
 #include "game/levels/Level28.h"
 #include "game/levels/Level29.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level41.h"
+#include "game/levels/Level45.h"
+#include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
+#include "game/levels/Level53.h"
 #include "game/levels/Level57.h"
 #include "game/levels/Level58.h"
 #include "game/levels/Level59.h"
@@ -54,6 +72,7 @@
 #include "game/levels/Level97.h"
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
+#include "game/levels/Tip113.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -94,6 +113,31 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
+    // replays what he heard (levels 46 to 48 too).
+    reg.Behaviour<Player41, Player>("Player41");
+    reg.Behaviour<Player45, Player>("Player45");
+    // Chapters 13 and 14: lane dodging (levels 50 to 52 are built from level 49's parts) and jump-only
+    // (levels 54 to 56 from level 53's).
+    reg.Behaviour<Player49, Player>("Player49")
+        .Field("dis_inv", &Player49::dis_inv, engine::AtLeast(1))
+        .Field("move_x", &Player49::move_x)
+        .Field("left_x", &Player49::left_x)
+        .Field("right_x", &Player49::right_x)
+        .Field("move_time", &Player49::move_time, engine::AtLeast(0.0f))
+        .Field("stop_time", &Player49::stop_time, engine::AtLeast(0.0f))
+        .Check([](const Player49& p) -> std::string {
+            if (p.left_x > p.right_x) return "left_x: must not be right of right_x";
+            if (p.move_x < p.left_x || p.move_x > p.right_x)
+                return "move_x: must be a lane from left_x to right_x";
+            return "";
+        });
+    reg.Behaviour<World49, World>("World49")
+        .Field("sprites", &World49::sprites)
+        .Field("drop_inv", &World49::drop_inv, engine::AtLeast(1))
+        .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
+    reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
+    reg.Behaviour<Player53, Player>("Player53");
     // Chapter 15, slots 1 to 4: the knife wheel.
     reg.Behaviour<Player57, Player>("Player57")
         .Field("stopAng", &Player57::stopAng)
@@ -181,6 +225,30 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player98, Player97>("Player98");
     reg.Behaviour<Player99, Player98>("Player99");
     reg.Behaviour<Player100, Player99>("Player100");
+    // Chapter 9, slots 5 to 8: the pig race.
+    reg.Behaviour<Player101, Player>("Player101")
+        .Field("speed", &Player101::speed)
+        .Field("sprite_time", &Player101::sprite_time, engine::AtLeast(1.0f));
+    reg.Behaviour<Player102, Player101>("Player102");
+    reg.Behaviour<Player103, Player101>("Player103");
+    reg.Behaviour<Player104, Player101>("Player104").Field("showEndAn", &Player104::showEndAn);
+    // Chapter 10, slots 5 to 8: the goose (106 to 108 are 105's classes on other ground).
+    reg.Behaviour<Player105, Player>("Player105").Field("said_key", &Player105::said_key);
+    reg.Behaviour<Goose106>("Goose106");
+    reg.Behaviour<Tip105, Tips>("Tip105");
+    // Chapter 11, slots 5 to 8: fishing (level 110 is built from level 109's parts).
+    reg.Behaviour<Player109, Player>("Player109")
+        .Field("fish_time", &Player109::fish_time, engine::AtLeast(Player109::kMinFishTime));
+    reg.Behaviour<Player111, Player109>("Player111");
+    reg.Behaviour<Player112, Player109>("Player112");
+    // Chapter 12, slots 5 to 8: catching the mouse (level 114 is built from level 113's parts).
+    reg.Behaviour<Player113, Player>("Player113");
+    reg.Behaviour<Mouse113>("Mouse113")
+        .Field("playerStop_dis", &Mouse113::playerStop_dis)
+        .Field("tension", &Mouse113::tension, &Mouse113::CheckTension);
+    reg.Behaviour<Player115, Player113>("Player115");
+    reg.Behaviour<Player116, Player115>("Player116");
+    reg.Behaviour<Tip113, Tips>("Tip113").Field("tipType", &Tip113::type);
 }
 
 void ResetLevelState() {
