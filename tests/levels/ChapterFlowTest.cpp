@@ -83,6 +83,10 @@ const Stretch kStretches[] = {
     // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
     {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
      4, "Chapter"},
+    // Becomes the whole of chapters 15 and 16 (on to level 65) once levels 125 to 128 and 133 to 136 are
+    // built.
+    {"chapter 15, slots 1 to 4: levels 57 to 60, then back to the chapters while level 125 is not built", 15,
+     4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -8,7 +8,7 @@
 namespace engine {
 class Body;
 class WheelJoint;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -27,7 +27,8 @@ void Player58::SwitchDo(const std::string& switch_name) {
     if (switch_name == "switch") {
         if (Node* g = Need(kMoveGround)) Tween::MoveY(NodeRef(g), level58::kLiftTo, 1);
     } else if (switch_name == "switch1") {
-        if (Node* t = Need(kTarget)) Tween::MoveX(NodeRef(t), level58::kGoalTo, 1).SetEase(engine::Ease::Linear);
+        if (Node* t = Need(kTarget))
+            Tween::MoveX(NodeRef(t), level58::kGoalTo, 1).SetEase(engine::Ease::Linear);
         SoundManager::SoundEffects("move", 0.5f);
     }
 }
@@ -44,7 +45,8 @@ void Player58::SetChennelColor() {
     const auto* cam = engine::Camera::Main(*scene());
     if (!chennel || !cam) return;
     for (int i = 0; i < chennel->ChildCount(); ++i)
-        if (auto* r = chennel->Child(i)->GetComponent<engine::SpriteRenderer>()) r->color = cam->backgroundColor;
+        if (auto* r = chennel->Child(i)->GetComponent<engine::SpriteRenderer>())
+            r->color = cam->backgroundColor;
 }
 
 engine::Routine Player58::ToChennel() {

@@ -17,10 +17,10 @@ using engine::NodeRef;
 using engine::Tween;
 
 namespace level60 {
-constexpr float kThrow = 25;        // the spring's upward speed
+constexpr float kThrow = 25;         // the spring's upward speed
 constexpr float kKnifeTurn = -3150;  // degrees the flying knives turn to
-constexpr float kFlight = 2;        // seconds
-constexpr float kWinAfter = 3.5f;   // seconds from the knives' flight to the win
+constexpr float kFlight = 2;         // seconds
+constexpr float kWinAfter = 3.5f;    // seconds from the knives' flight to the win
 }  // namespace level60
 
 void Player60::Start() {
