@@ -12,11 +12,6 @@ class KnifeWheel : public game_test::GameTest {
 protected:
     game::Player57& P() { return *Find("world/player")->GetComponent<game::Player57>(); }
     engine::Node* Wheel() { return P().Knifes(); }
-    // Plays the voice at `voice` for `seconds`.
-    void Say(float voice, double seconds) {
-        loudness = voice;
-        Step(seconds);
-    }
 };
 
 // Silence stops the wheel at once with its knives at -90 degrees; a word spins it at 200 and the voice is

@@ -18,10 +18,6 @@ protected:
     // Where he stands: on the board, or on the ledge by the flag, clear of it.
     void PutOnBoard() { P().node()->SetPosition(engine::Vec2{0, -1.88f}); }
     void PutOnLedge() { P().node()->SetPosition(engine::Vec2{6, -3.18f}); }
-    void Say(float voice, double seconds) {
-        loudness = voice;
-        Step(seconds);
-    }
 };
 
 // A word turns the board counter-clockwise at 4 degrees a second and a shout clockwise, one turn a voice
