@@ -113,6 +113,8 @@ void Player60::FlyKnifes() {
     if (World* w = world.Get()) {
         w->isFollow = true;
         w->CamFollow(knife0.Get(), -1);
+        // Already decided when the wheel came up to speed; a flight started any other way wins too.
+        w->EndAfter(level60::kWinAfter, EndType::win, win_str);
     }
     SoundManager::SoundEffects("shoot1", 0.5f);
 }
