@@ -29,7 +29,10 @@
 #include "game/levels/Level27.h"
 #include "game/levels/Level28.h"
 #include "game/levels/Level29.h"
+#include "game/levels/Level33.h"
+#include "game/levels/Level37.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level40.h"
 #include "game/levels/Level41.h"
 #include "game/levels/Level45.h"
 #include "game/levels/Level49.h"
@@ -113,6 +116,20 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapter 9, slots 1 to 4: the triple jump.
+    reg.Behaviour<Player33, Player>("Player33");
+    // Chapter 10, slots 1 to 4: the spinning leg.
+    reg.Behaviour<Player37, Player>("Player37")
+        .Field("shortLeg", &Player37::shortLeg)
+        .Field("longLeg", &Player37::longLeg)
+        .Field("rotSpeed", &Player37::rotSpeed, level37::Turns);
+    reg.Behaviour<Tips37, Tips>("Tips37")
+        .Field("shortLeg", &Tips37::shortLeg)
+        .Field("longLeg", &Tips37::longLeg)
+        .Field("rotSpeed", &Tips37::rotSpeed, level37::Turns)
+        .Field("roteTime", &Tips37::roteTime, engine::AtLeast(0.1f))
+        .Field("walk_speed", &Tips37::walk_speed);
+    reg.Behaviour<Player40, Player37>("Player40");
     // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
     // replays what he heard (levels 46 to 48 too).
     reg.Behaviour<Player41, Player>("Player41");
