@@ -110,10 +110,13 @@ const Stretch kStretches[] = {
      9, 16, "Level41"},
     {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then on to chapter 13",
      11, 16, "Level49"},
-    // Lands on "Level57" once level 57 is built.
     {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
-     "second try), then back to the chapters",
-     13, 16, "Chapter"},
+     "second try), then on to chapter 15",
+     13, 16, "Level57"},
+    // Becomes the whole of chapters 15 and 16 (on to level 65) once levels 125 to 128 and 133 to 136 are
+    // built.
+    {"chapter 15, slots 1 to 4: levels 57 to 60, then back to the chapters while level 125 is not built", 15,
+     4, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -18,7 +18,7 @@ const LevelRow kRows[] = {
      "Level38", "0 0\n0.5 3\n2.3 12\n2.5 3\n", "lose", "腿上有刺，跳上去扎着了！"},
     {"10-3: push the ball with a word and stop short of the thorns: the spinning leg kicks it across to the "
      "flag, and its touch wins.",
-     "Level39", "0 0\n0.5 3\n2.5 0\n", "win", ""},
+     "Level39", "0 0\n0.5 3\n2.5 0\n", "win", "让腿替我把球踢过去～"},
     {"10-3: walking on after the ball, into the thorns.", "Level39", "0 0\n0.5 3\n", "lose",
      "刺太多，过不去！"},
     {"10-3: a jump over the thorns, as the help says: far too many.", "Level39",

@@ -46,7 +46,12 @@
 #include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level53.h"
+#include "game/levels/Level57.h"
+#include "game/levels/Level58.h"
+#include "game/levels/Level59.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level60.h"
+#include "game/levels/Level61.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
@@ -160,6 +165,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
     reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
     reg.Behaviour<Player53, Player>("Player53");
+    // Chapter 15, slots 1 to 4: the knife wheel.
+    reg.Behaviour<Player57, Player>("Player57")
+        .Field("stopAng", &Player57::stopAng)
+        .Field("stopTime", &Player57::stopTime)
+        .Field("minVolSpeed", &Player57::minVolSpeed, engine::AtLeast(1))
+        .Field("speedMul", &Player57::speedMul);
+    reg.Behaviour<Player58, Player57>("Player58");
+    reg.Behaviour<Player59, Player57>("Player59");
+    reg.Behaviour<Player60, Player59>("Player60");
+    // Chapter 16, slots 1 to 4: the turning ground (levels 62 to 64 are built from shared parts).
+    reg.Behaviour<Player61, Player>("Player61");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
