@@ -264,3 +264,11 @@ std::optional<RaycastHit> PhysicsWorld::Segment(Vec2 from, Vec2 to, uint32_t lay
 }
 
 }  // namespace engine
+
+// Box2D times each step and each island for a profile nothing here reads, by gettimeofday: on this
+// machine's clock that was a seventh of a busy level's step. The library calls these through its PLT, so
+// the game's own definitions stand in for its: the profile reads zero, the simulation is the same.
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}
