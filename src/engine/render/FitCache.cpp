@@ -49,8 +49,15 @@ bool UnpackParts(const std::vector<uint8_t>& in, TextureFit& fit) {
 }  // namespace
 
 FitCache::~FitCache() {
-    for (auto& [tex, e] : byTexture_)
-        for (Copy& c : e.copies) Free(c);
+    for (auto& [tex, e] : byTexture_) Free(e);
+}
+
+void FitCache::Free(Entry& e) {
+    for (Copy& c : e.copies) Free(c);
+    for (MappedCopy& m : e.mapped)
+        if (m.fit.tex) SDL_DestroyTexture(m.fit.tex);
+    e.copies.clear();
+    e.mapped.clear();
 }
 
 void FitCache::Free(Copy& c) {
@@ -99,7 +106,7 @@ TextureFit FitCache::Load(const std::string& key, int w, int h) const {
 void FitCache::Forget(SDL_Texture* tex) {
     auto it = byTexture_.find(tex);
     if (it == byTexture_.end()) return;
-    for (Copy& c : it->second.copies) Free(c);
+    Free(it->second);
     byTexture_.erase(it);
 }
 
@@ -224,8 +231,62 @@ const Texels* FitCache::Pixels(SDL_Texture* tex, int64_t frame) {
     return e.texels.w > 0 ? &e.texels : nullptr;
 }
 
+const TextureFit* FitCache::Mapped(SDL_Texture* tex, const MapKey& key, int64_t frame) {
+    auto t = byTexture_.find(tex);
+    if (t == byTexture_.end()) return nullptr;
+    std::vector<MappedCopy>& list = t->second.mapped;
+    auto m = std::find_if(list.begin(), list.end(), [&](const MappedCopy& x) { return x.key == key; });
+    if (m == list.end()) {
+        if (list.size() >= kMaxMappedPerTexture) {
+            auto oldest = std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
+                return a.lastFrame < b.lastFrame;
+            });
+            if (oldest->fit.tex) SDL_DestroyTexture(oldest->fit.tex);
+            list.erase(oldest);
+        }
+        m = list.insert(list.end(), MappedCopy{});
+        m->key = key;
+    }
+    if (m->lastFrame != frame) {
+        m->streak = m->lastFrame == frame - 1 ? m->streak + 1 : 1;
+        m->lastFrame = frame;
+    }
+    return m->fit.tex ? &m->fit : nullptr;
+}
+
+void FitCache::KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format) {
+    auto t = byTexture_.find(tex);
+    if (t == byTexture_.end()) return;
+    std::vector<MappedCopy>& list = t->second.mapped;
+    auto m = std::find_if(list.begin(), list.end(), [&](const MappedCopy& x) { return x.key == key; });
+    if (m == list.end() || m->tried || m->streak < kSteadyFrames) return;
+    m->tried = true;
+    const int w = key.w, h = key.h;
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return;
+    SDL_Texture* copy = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) return;
+    SDL_UpdateTexture(copy, nullptr, px, w * 4);
+    m->fit.tex = copy;
+    m->fit.w = w;
+    m->fit.h = h;
+    // Split reads alpha as each pixel's fourth byte; in another layout the picture is blended whole.
+    int bpp = 0;
+    uint32_t r = 0, g = 0, b = 0, a = 0, fourth = 0;
+    std::memset(reinterpret_cast<uint8_t*>(&fourth) + 3, 0xff, 1);
+    if (SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && a == fourth)
+        TextureFit::Split(std::vector<uint32_t>(px, px + static_cast<size_t>(w) * h), w, h, m->fit.parts,
+                          m->fit.solid);
+    else
+        m->fit.parts = {{0, 0, w, h}};
+}
+
 void FitCache::Evict(int64_t frame) {
     for (auto& [tex, e] : byTexture_) {
+        std::erase_if(e.mapped, [frame](MappedCopy& m) {
+            if (m.lastFrame >= frame) return false;
+            if (m.fit.tex) SDL_DestroyTexture(m.fit.tex);
+            return true;
+        });
         std::erase_if(e.copies, [frame](Copy& c) {
             if (c.lastFrame >= frame) return false;
             Free(c);

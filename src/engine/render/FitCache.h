@@ -2,6 +2,7 @@
 
 #include <SDL_pixels.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,17 @@ public:
     // A copy costs its pixels in memory; past this a scaled draw is cheaper to live with.
     static constexpr int64_t kMaxPixels = 2048 * 2048;
     static constexpr size_t kMaxCopiesPerTexture = 8;
+    // Mapped pictures (below) kept of one texture: a ground's row of tiles is one each.
+    static constexpr size_t kMaxMappedPerTexture = 1024;
+
+    // A quad of a texture MapQuad draws: its corners from the corner of the pixels it covers, their texels,
+    // the size of those pixels, its tint. The same key makes the same picture wherever it is drawn.
+    struct MapKey {
+        std::array<float, 16> quad{};
+        int w = 0, h = 0;
+        uint32_t tint = 0;
+        bool operator==(const MapKey&) const = default;
+    };
 
     // `target`: the pixel format of the picture drawn into; copies are made to match it.
     explicit FitCache(SDL_Renderer* sdl, uint32_t target = SDL_PIXELFORMAT_RGBA32)
@@ -51,6 +63,13 @@ public:
     // A tracked texture's own pixels, read back the first time they are asked for (a turned sprite is
     // drawn from them); null for textures not tracked, or if they can't be read.
     const Texels* Pixels(SDL_Texture* tex, int64_t frame);
+    // The picture MapQuad made for `key` of a tracked texture, kept once the quad has been drawn so
+    // kSteadyFrames frames running (a ground's tiles), to be copied one to one instead of mapped again;
+    // null until then.
+    const TextureFit* Mapped(SDL_Texture* tex, const MapKey& key, int64_t frame);
+    // Hands over the picture just mapped for `key` (key.w x key.h pixels in `format`): kept when
+    // Mapped has found the quad steady.
+    void KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format);
     // Frees copies and pixels last asked for before `frame`.
     void Evict(int64_t frame);
     size_t Copies() const;
@@ -70,14 +89,23 @@ private:
         uint32_t overColour = 0;
         bool overTried = false;
     };
+    struct MappedCopy {
+        MapKey key;
+        int64_t lastFrame = -1;
+        int streak = 0;
+        bool tried = false;
+        TextureFit fit;
+    };
     struct Entry {
         std::string key;
         std::vector<Copy> copies;
+        std::vector<MappedCopy> mapped;
         Texels texels;
         bool texelsTried = false;
         int64_t texelsFrame = -1;
     };
     static void Free(Copy& c);
+    static void Free(Entry& e);
     std::string StoreKey(const Entry& e, uint32_t tint) const;
     // The copy an earlier run kept under `key`, or nothing.
     TextureFit Load(const std::string& key, int w, int h) const;

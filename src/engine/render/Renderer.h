@@ -24,6 +24,7 @@ class RenderTexture;
 class SpriteCache;
 class FontCache;
 class FitCache;
+struct TextureFit;
 
 // A corner of batched geometry: screen px, texture coordinates, tint.
 struct Vertex {
@@ -116,6 +117,9 @@ private:
     // `flat`: pixels nothing has been drawn on since an opaque fill of them, in flatColour_.
     bool DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&uv)[4], Color c,
                     const std::optional<SDL_Rect>& flat);
+    // A fitted copy drawn one to one with its top left at x, y: its solid parts unblended, the rest
+    // blended or (`blendParts` false: a copy laid over what is there already) not.
+    void CopyFit(const TextureFit& fit, int x, int y, bool blendParts);
     // Notes the pixels an opaque fill of `r` (with clipping) covers, or that nothing is flat any more.
     void NoteFill(const Rect& r, SDL_Color c);
 

@@ -54,8 +54,33 @@ bool Renderer::DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
         }
         SDL_SetTextureBlendMode(mapTex_, SDL_BLENDMODE_BLEND);
     }
+    // The corners in 1/64ths of a pixel from the region's corner: the same quad moved by whole pixels
+    // has the same key, and its picture is that of the corners as the key has them.
+    FitCache::MapKey key;
+    Vec2 at[4];
+    const auto onGrid = [](float v) { return std::round(v * 64) / 64; };
+    for (int i = 0; i < 4; ++i) {
+        key.quad[i * 4] = onGrid(pos[i].x - static_cast<float>(region.x));
+        key.quad[i * 4 + 1] = onGrid(pos[i].y - static_cast<float>(region.y));
+        key.quad[i * 4 + 2] = uv[i].x;
+        key.quad[i * 4 + 3] = uv[i].y;
+        at[i] = {static_cast<float>(region.x) + key.quad[i * 4],
+                 static_cast<float>(region.y) + key.quad[i * 4 + 1]};
+    }
+    key.w = region.w;
+    key.h = region.h;
+    const SDL_Color tint = ToSdl(c);
+    key.tint = static_cast<uint32_t>(tint.r) << 24 | static_cast<uint32_t>(tint.g) << 16 |
+               static_cast<uint32_t>(tint.b) << 8 | tint.a;
+    // A quad drawn the same way frame after frame (a still ground's tiles) is copied from its picture.
+    if (const TextureFit* kept = fits_->Mapped(tex, key, frame_)) {
+        Clear();
+        CopyFit(*kept, region.x, region.y, true);
+        return true;
+    }
     mapPx_.resize(static_cast<size_t>(region.w) * region.h);
-    MapQuad(*texels, pos, uv, ToSdl(c), region, mapPx_.data());
+    MapQuad(*texels, at, uv, tint, region, mapPx_.data());
+    fits_->KeepMapped(tex, key, mapPx_.data(), texels->format);
     const SDL_Rect part{0, 0, region.w, region.h};
     Clear();
     // The turned picture made on the CPU, then blended in one straight copy.
@@ -124,14 +149,6 @@ bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
     const TextureFit* fit = fits_->Get(tex, pw, ph, ToSdl(c), frame_);
     if (!fit) return false;
     Clear();
-    auto copy = [&](const TextureFit& from, const std::vector<SDL_Rect>& parts, SDL_BlendMode mode) {
-        if (parts.empty()) return;
-        SDL_SetTextureBlendMode(from.tex, mode);
-        for (const SDL_Rect& part : parts) {
-            const SDL_Rect to{px + part.x, py + part.y, part.w, part.h};
-            SDL_RenderCopy(sdl_, from.tex, &part, &to);
-        }
-    };
     // Laid on one colour only (the camera's background, and a see-through picture the size of the screen
     // over it), the copy laid over that colour beforehand is copied as it is: no pixel blended.
     if (flat) {
@@ -142,14 +159,25 @@ bool Renderer::DrawFitted(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
         if (inside && (SDL_RectEmpty(&seen) ||
                        (SDL_IntersectRect(&seen, &*flat, &both) && SDL_RectEquals(&both, &seen))))
             if (const TextureFit* over = fits_->Over(tex, pw, ph, ToSdl(c), flatColour_)) {
-                copy(*over, over->solid, SDL_BLENDMODE_NONE);
-                copy(*over, over->parts, SDL_BLENDMODE_NONE);
+                CopyFit(*over, px, py, false);
                 return true;
             }
     }
-    copy(*fit, fit->solid, SDL_BLENDMODE_NONE);
-    copy(*fit, fit->parts, SDL_BLENDMODE_BLEND);
+    CopyFit(*fit, px, py, true);
     return true;
+}
+
+void Renderer::CopyFit(const TextureFit& fit, int x, int y, bool blendParts) {
+    auto copy = [&](const std::vector<SDL_Rect>& parts, SDL_BlendMode mode) {
+        if (parts.empty()) return;
+        SDL_SetTextureBlendMode(fit.tex, mode);
+        for (const SDL_Rect& part : parts) {
+            const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+            SDL_RenderCopy(sdl_, fit.tex, &part, &to);
+        }
+    };
+    copy(fit.solid, SDL_BLENDMODE_NONE);
+    copy(fit.parts, blendParts ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 }  // namespace engine

@@ -95,11 +95,19 @@ bool SpriteRenderer::DrawTiled(const RenderContext& ctx, const Rect& r, const Af
         }
     }
 
+    // Upright, the tiled picture is laid on whole pixels as a fitted sprite is (its corner cut to a whole
+    // pixel): scrolled, each tile meets the pixels the same way, and its picture is copied, not mapped anew.
+    Affine onPixels = m;
+    if (m.b == 0 && m.c == 0) {
+        const Vec2 corner = m.Apply({r.x, top});
+        onPixels.tx -= corner.x - std::trunc(corner.x);
+        onPixels.ty -= corner.y - std::trunc(corner.y);
+    }
     // Flipping mirrors the whole tiled picture in place.
     auto place = [&](float x, float y) {
         if (flipX) x = 2 * r.x + r.w - x;
         if (flipY) y = 2 * r.y + r.h - y;
-        return m.Apply({x, y});
+        return onPixels.Apply({x, y});
     };
     const float pxX = std::hypot(m.a, m.b), pxY = std::hypot(m.c, m.d);
     std::vector<Vertex> v;
