@@ -137,15 +137,16 @@ std::optional<ArtCache::Kept> ArtCache::Decode(std::string_view key, std::vector
     std::memcpy(&hd, bytes.data(), sizeof hd);
     const Header want = HeaderOf(key, hd.format, w, h, hd.extraBytes);
     if (std::memcmp(hd.magic, want.magic, sizeof kMagic) != 0 || hd.rasteriser != want.rasteriser ||
-        hd.w != want.w || hd.h != want.h || hd.keyHash != want.keyHash || hd.keyBytes != want.keyBytes ||
-        SDL_BYTESPERPIXEL(hd.format) != 4 || hd.extraBytes > bytes.size() - sizeof hd ||
+        hd.w == 0 || hd.h == 0 || hd.w > want.w || hd.h > want.h || hd.keyHash != want.keyHash ||
+        hd.keyBytes != want.keyBytes || SDL_BYTESPERPIXEL(hd.format) != 4 ||
+        hd.extraBytes > bytes.size() - sizeof hd ||
         hd.payloadHash !=
             Hash({reinterpret_cast<const char*>(bytes.data()) + sizeof hd, bytes.size() - sizeof hd}))
         return std::nullopt;
     Kept k;
     k.format = hd.format;
-    k.w = w;
-    k.h = h;
+    k.w = static_cast<int>(hd.w);
+    k.h = static_cast<int>(hd.h);
     k.extra.assign(bytes.begin() + sizeof hd,
                    bytes.begin() + static_cast<std::ptrdiff_t>(sizeof hd + hd.extraBytes));
     k.pixelsAt = sizeof hd + hd.extraBytes;
@@ -203,7 +204,7 @@ std::optional<ArtCache::Kept> ArtCache::Find(std::string_view key, int w, int h)
 SDL_Surface* ArtCache::FindSurface(std::string_view key, int w, int h) const {
     const auto kept = Find(key, w, h);
     if (!kept) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kept->format);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, kept->format);
     if (s && !kept->Pixels(s->pixels, s->pitch)) {
         SDL_FreeSurface(s);
         s = nullptr;
@@ -211,12 +212,15 @@ SDL_Surface* ArtCache::FindSurface(std::string_view key, int w, int h) const {
     return s;
 }
 
-void ArtCache::Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra) {
+void ArtCache::Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra,
+                    SDL_Point asked) {
     if (dir_.empty() || picture.format->BytesPerPixel != 4) return;
     // Coding and writing are the thread's: the frame that made the picture only copies it.
     std::unique_ptr<SDL_Surface, SurfaceFree> copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&picture)));
     if (!copy) return;
-    Job job{FileOf(key, picture.w, picture.h), std::string(key), std::move(copy), std::move(extra)};
+    const bool own = asked.x <= 0 || asked.y <= 0;
+    Job job{FileOf(key, own ? picture.w : asked.x, own ? picture.h : asked.y), std::string(key),
+            std::move(copy), std::move(extra)};
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,13 +50,15 @@ public:
     ArtCache& operator=(const ArtCache&) = delete;
 
     bool Enabled() const { return !dir_.empty(); }
-    // What is kept for `key` at w x h, or nothing. Any thread may call it.
+    // What is kept for `key` asked for at w x h, or nothing. The picture may be smaller than asked (an SVG
+    // keeps its shape inside the size it is asked for): Kept says its size. Any thread may call it.
     std::optional<Kept> Find(std::string_view key, int w, int h) const;
     // The same, decoded into a new surface; null if nothing is kept or the file is damaged.
     SDL_Surface* FindSurface(std::string_view key, int w, int h) const;
-    // Keeps a copy of the picture (32 bits a pixel) and `extra`; the file is written later, on the
-    // cache's thread.
-    void Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra = {});
+    // Keeps a copy of the picture (32 bits a pixel) and `extra`, found by Find at `asked` (w x h; 0 x 0:
+    // the picture's own size); the file is written later, on the cache's thread.
+    void Keep(std::string_view key, const SDL_Surface& picture, std::vector<uint8_t> extra = {},
+              SDL_Point asked = {0, 0});
     // Waits until every picture handed to Keep is written (tests).
     void Flush();
 

@@ -82,7 +82,7 @@ TextureFit FitCache::Load(const std::string& key, int w, int h) const {
     TextureFit fit;
     if (!store_ || key.empty()) return fit;
     const auto kept = store_->Find(key, w, h);
-    if (!kept) return fit;
+    if (!kept || kept->w != w || kept->h != h) return fit;
     fit.w = w;
     fit.h = h;
     if (!UnpackParts(kept->extra, fit)) return {};

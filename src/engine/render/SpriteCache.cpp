@@ -77,7 +77,7 @@ SDL_Surface* SpriteCache::Decode(const SpriteSource& src, int bucket) {
         if (art_) s = art_->FindSurface(Text(*bytes), static_cast<int>(px.x), static_cast<int>(px.y));
         if (!s) {
             s = SvgRaster::Whole(Text(*bytes), src.PixelSize(), bucket, err);
-            if (s && art_) art_->Keep(Text(*bytes), *s);
+            if (s && art_) art_->Keep(Text(*bytes), *s, {}, {static_cast<int>(px.x), static_cast<int>(px.y)});
         }
     } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
         s = IMG_LoadPNG_RW(rw);
@@ -219,7 +219,8 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
         });
         for (Art& a : arts) {
             if (!a.kept) continue;
-            a.tex = SDL_CreateTexture(sdl_, a.kept->format, SDL_TEXTUREACCESS_STREAMING, a.w, a.h);
+            a.tex =
+                SDL_CreateTexture(sdl_, a.kept->format, SDL_TEXTUREACCESS_STREAMING, a.kept->w, a.kept->h);
             if (a.tex && SDL_LockTexture(a.tex, nullptr, &a.px, &a.pitch) != 0) {
                 SDL_DestroyTexture(a.tex);
                 a.tex = nullptr;
@@ -286,7 +287,8 @@ bool SpriteCache::RasteriseCollected(int64_t frame) {
             n.src->MarkBroken("can't decode " + n.src->File() + ": " + errs[i]);
             continue;
         }
-        if (art_) art_->Keep(a.svg, *a.made);
+        // Kept where it is asked for: SDL_image may make it a little smaller, keeping the SVG's shape.
+        if (art_) art_->Keep(a.svg, *a.made, {}, {a.w, a.h});
         if (entries_.count(n.key)) {
             SDL_FreeSurface(a.made);
             continue;

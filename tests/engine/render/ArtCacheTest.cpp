@@ -90,6 +90,27 @@ TEST(ArtCache, OnlyTheSameArtAtTheSameSizeIsFound) {
     EXPECT_FALSE(ArtCache("").Find(kSvg, 20, 10)) << "no folder, nothing kept";
 }
 
+// SDL_image keeps an SVG's shape inside the size it is asked for, so the picture can come out a little
+// smaller: it is found again at the size asked, as made, and a start reads it back instead of
+// rasterising it every time.
+TEST(ArtCache, APictureSmallerThanAskedIsFoundWhereItWasAskedFor) {
+    TempDir dir;
+    const std::vector<uint8_t> rgba = testing_support::TestPattern(442, 34);
+    {
+        ArtCache cache(dir.path());
+        cache.Keep(kSvg, *Picture(442, 34, rgba), {}, {448, 34});
+    }
+    ArtCache later(dir.path());
+    const auto kept = later.Find(kSvg, 448, 34);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->w, 442);
+    EXPECT_EQ(kept->h, 34);
+    Surface found(later.FindSurface(kSvg, 448, 34));
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(SamePixels(*found, *Picture(442, 34, rgba)));
+    EXPECT_FALSE(later.Find(kSvg, 442, 34)) << "kept where it was asked for, not at its own size";
+}
+
 // Whatever happened to a file, it is a miss: the art is made again and the file written over.
 TEST(ArtCache, ADamagedFileIsAMiss) {
     struct Damage {
