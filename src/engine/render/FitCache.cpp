@@ -159,6 +159,11 @@ const TextureFit* FitCache::Over(SDL_Texture* tex, int w, int h, SDL_Color tint,
     const uint32_t key = Pack(tint), colour = Pack(under);
     for (Copy& c : t->second.copies) {
         if (c.w != w || c.h != h || c.tint != key || !c.fit.tex) continue;
+        // The laid-over copy spares only the blending of the see-through parts, for a picture as large
+        // again to make or read: a copy mostly opaque (a backdrop) is drawn as it is.
+        int64_t seeThrough = 0;
+        for (const SDL_Rect& r : c.fit.parts) seeThrough += int64_t{r.w} * r.h;
+        if (seeThrough * kOverShare < int64_t{c.w} * c.h) return nullptr;
         if (!c.overTried || c.overColour != colour) {
             if (c.over.tex) SDL_DestroyTexture(c.over.tex);
             c.over = MakeOver(t->second, c, under);

@@ -28,6 +28,8 @@ public:
     // A copy costs its pixels in memory; past this a scaled draw is cheaper to live with.
     static constexpr int64_t kMaxPixels = 2048 * 2048;
     static constexpr size_t kMaxCopiesPerTexture = 8;
+    // A copy is laid over a colour (Over) only if at least 1/kOverShare of it is see-through.
+    static constexpr int64_t kOverShare = 4;
     // Mapped pictures (below) kept of one texture: a ground's row of tiles is one each.
     static constexpr size_t kMaxMappedPerTexture = 1024;
 
@@ -58,7 +60,8 @@ public:
     const TextureFit* Get(SDL_Texture* tex, int w, int h, SDL_Color tint, int64_t frame);
     // The copy Get gives, laid over the opaque colour `under` as drawing it there would lay it (its solid
     // parts copied, then the rest blended), in the format drawn into: drawn without blending, it paints
-    // what drawing the copy onto that colour paints. Null while there is no copy yet.
+    // what drawing the copy onto that colour paints. Null while there is no copy yet, and for a copy
+    // mostly opaque.
     const TextureFit* Over(SDL_Texture* tex, int w, int h, SDL_Color tint, SDL_Color under);
     // A tracked texture's own pixels, read back the first time they are asked for (a turned sprite is
     // drawn from them); null for textures not tracked, or if they can't be read.
