@@ -19,11 +19,21 @@ BenchConfig& Config();
 
 double NowMs();
 
+// Headless runs of the game's binary made of each level.
+constexpr int kWholeRuns = 7;
+// Frames shown of each scene in a window, and of each in the first session (its first pictures, which
+// are what it keeps): these keep a run over every scene of the game within a third of an hour.
+constexpr int kFramesEach = 120;
+constexpr int kFirstSessionFrames = 30;
+
 // The nodes of the scene the teardown is timed on.
 constexpr int kTeardownNodes = 80000;
 
 // Median and 99th percentile of a list of figures (sorted in place).
 double Percentile(std::vector<double>& v, double p);
+
+// Whether the frames' first session has visited every scene, leaving their art in Config().cacheDir.
+bool FirstSessionRan();
 
 void RegisterSimulation();
 void RegisterFrames();

@@ -29,10 +29,10 @@ constexpr double kBudgetMs = 1000.0 / 60.0;
 // The name the bare present is shown under, beside the scenes.
 constexpr const char* kBarePresent = "(a bare present)";
 // Frames of the main menu before the first scene is asked for: the window and the menu have settled.
-constexpr int kSettleFrames = 30;
+constexpr int kSettleFrames = 10;
 
 int FramesEach() {
-    return Config().quick ? 30 : 300;
+    return Config().quick ? 30 : kFramesEach;
 }
 
 // In the child: settles on the main menu, then asks for each target in turn and notes every frame that
@@ -141,7 +141,8 @@ void FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         // A first session: its cache folder starts empty, and becomes the later starts'.
         std::filesystem::remove_all(Config().cacheDir);
-        const auto runs = RunScenes(scenes, Config().quick ? 10 : 120, Config().cacheDir, err, nullptr);
+        const auto runs =
+            RunScenes(scenes, Config().quick ? 10 : kFirstSessionFrames, Config().cacheDir, err, nullptr);
         for (const auto& [scene, f] : runs)
             if (!f.loadWall.empty()) FirstStartLoads()[scene] = f.loadWall.front();
     }
@@ -222,6 +223,10 @@ int PresentChild(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+bool FirstSessionRan() {
+    return !FirstStartLoads().empty();
+}
 
 int FramesChild(const std::vector<std::string>& args) {
     if (!args.empty() && args.front() == "--present")

@@ -43,6 +43,7 @@ double Percentile(std::vector<double>& v, double p) {
 
 int main(int argc, char** argv) {
     using namespace bench;
+    const double startedMs = NowMs();
     std::error_code ec;
     Config().self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     Config().assets = DefaultAssets();
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     std::cout << (failed ? std::to_string(failed) + " goal(s) missed\n" : "every goal met\n");
     if (!doc.empty()) {
         std::ofstream out(doc);
-        out << PerformancePage(table, MachineText(display->Describe()));
+        out << PerformancePage(table, MachineText(display->Describe(), (NowMs() - startedMs) / 60000));
         if (!out) {
             std::cerr << "shouty_bench: can't write " << doc << "\n";
             return 1;

@@ -157,17 +157,17 @@ int PlayChild(const std::vector<std::string>& args) {
 }
 
 void PeakMemory(benchmark::State& state) {
-    testing_support::TempDir cache("shouty-bench");
-    long kb = 0, firstKb = 0;
+    long kb = 0, firstKb = -1024;
     double seconds = 0;
     std::string renderer;
     for (auto _ : state) {
-        // The first play-through on a machine also rasterises its art; the measured one is the next.
-        for (int pass = 0; pass < 2; ++pass) {
+        // Measured with the art a first start left in the cache folder: the frames' first session
+        // visited every scene, and without it a first play-through is made, and shown, first.
+        for (int pass = FirstSessionRan() ? 1 : 0; pass < 2; ++pass) {
             testing_support::TempDir data("shouty-bench");
             const ChildResult r =
-                SpawnChild("play", {"--data-dir", ReturningPlayer(data.path()), "--cache-dir", cache.path(),
-                                    "--voice", Config().voiceFile});
+                SpawnChild("play", {"--data-dir", ReturningPlayer(data.path()), "--cache-dir",
+                                    Config().cacheDir, "--voice", Config().voiceFile});
             if (r.status != 0) {
                 state.SkipWithError(("the play-through failed: " + r.ErrHead()).c_str());
                 return;

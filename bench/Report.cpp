@@ -151,9 +151,11 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
     });
     each("memory", "peak memory", [&](const Collector::Result& r) {
         const double mb = Get(r, "peak_mb");
+        const double first = Get(r, "first_start_peak_mb");
         add({"peak memory", "a play-through in a window",
-             Fixed(mb, 1) + " MB resident (first start on the machine " +
-                 Fixed(Get(r, "first_start_peak_mb"), 1) + "; " + Fixed(Get(r, "seconds"), 0) + " s)",
+             Fixed(mb, 1) + " MB resident (" +
+                 (first > 0 ? "first start on the machine " + Fixed(first, 1) + "; " : std::string()) +
+                 Fixed(Get(r, "seconds"), 0) + " s)",
              "<= 100 MB", mb <= 100});
     });
     each("voice", "voice to motion", [&](const Collector::Result& r) {
@@ -180,7 +182,7 @@ std::string SummaryTable(const std::vector<Collector::Result>& results, int& fai
     return os.str();
 }
 
-std::string MachineText(const std::string& display) {
+std::string MachineText(const std::string& display, double benchMinutes) {
     std::ostringstream os;
     utsname u{};
     uname(&u);
@@ -210,7 +212,7 @@ std::string MachineText(const std::string& display) {
     const char* compiler = "";
 #endif
     os << "- Compiler: " << compiler << __VERSION__ << ", build type " << SHOUTY_BUILD_TYPE << "\n";
-    os << "- Measured: " << date << "\n";
+    os << "- Measured: " << date << "; the whole bench took " << Fixed(benchMinutes, 1) << " min\n";
     return os.str();
 }
 
@@ -230,20 +232,26 @@ std::string PerformancePage(const std::string& table, const std::string& machine
           "without a window for 60 game seconds with a fixed voice (speak, shout, speak, silence, every 3 "
           "s); a won or lost level is started again. Game seconds per wall second.\n"
        << "- **headless run**: the game's binary as the README starts it, `shouty --headless --scene LevelN "
-          "--voice FILE --max-time S --data-dir DIR`, 15 times: for one frame (its start, the scene's load "
-          "and its exit: the overhead) and for 60 game seconds (or to the level's end, where such a run "
-          "stops), from just before the process starts to its end.\n"
+          "--voice FILE --max-time S --data-dir DIR`, " +
+              std::to_string(kWholeRuns) +
+              " times: for one frame (its start, the scene's load "
+              "and its exit: the overhead) and for 60 game seconds (or to the level's end, where such a run "
+              "stops), from just before the process starts to its end.\n"
        << "- **frame**: the game in a window (540x960, its own frame loop at the display's 60 Hz), every "
           "frame presented; a frame is its events, its engine frame, its drawing and its present, in wall "
           "time and in CPU time of all the process's threads. Each scene is measured in a process of its "
-          "own: the main menu first, then the scene asked for as a button would, 300 frames of it shown; "
-          "the game moving on (a level won or lost, the bootstrap) asks for it again. Median / 99th "
-          "percentile / worst, scene changes and first frames included. *(a bare present)* is the game's "
-          "window cleared and presented and nothing else: what any frame costs at least on this display.\n"
+          "own: the main menu first, then the scene asked for as a button would, " +
+              std::to_string(kFramesEach) +
+              " frames of it shown (so the 99th percentile is the second worst); "
+              "the game moving on (a level won or lost, the bootstrap) asks for it again. Median / 99th "
+              "percentile / worst, scene changes and first frames included. *(a bare present)* is the game's "
+              "window cleared and presented and nothing else: what any frame costs at least on this "
+              "display.\n"
        << "- **scene load**: the frame of a scene change, from its start to the end of the present of the "
           "scene's first picture: the old scene's end, the new one's load and its first picture. *First "
           "start on the machine* is the same frame in a first session that visits every scene with an "
-          "empty cache folder, as the game's first start does.\n"
+          "empty cache folder, as the game's first start does (" +
+              std::to_string(kFirstSessionFrames) + " frames of each).\n"
        << "- **scene teardown**: a scene of " + std::to_string(kTeardownNodes) +
               " nodes side by side destroyed, 10 times.\n"
        << "- **cold start**: a new process of a returning player (the intro story seen) started with a "
@@ -253,8 +261,8 @@ std::string PerformancePage(const std::string& table, const std::string& machine
           "out, the menu's art rasterised).\n"
        << "- **peak memory**: the largest resident set of a play-through in a window as a player goes: the "
           "menu, the chapter screen, the first ten levels in play order each played by its hint's voice "
-          "(so most are won: the win screen), a loss (the lose screen), the chapter screen again. The "
-          "figure is a second play-through's, whose art the first left in the cache folder.\n"
+          "(so most are won: the win screen), a loss (the lose screen), the chapter screen again, with the "
+          "art the frames' first session (every scene) left in the cache folder.\n"
        << "- **voice to motion**: SDL's real capture in the game's window, its disk driver reading a pipe "
           "into which a stand-in microphone writes silence and then speech (loudness 3) a millisecond at a "
           "time, in real time; from the moment the first loud sample is spoken to the end of the present of "

@@ -28,7 +28,7 @@ private:
 // The table of every figure against its goal, in Markdown. `failed` counts the goals missed.
 std::string SummaryTable(const std::vector<Collector::Result>& results, int& failed);
 // The machine, its load and display and the build the figures come from, in Markdown.
-std::string MachineText(const std::string& display);
+std::string MachineText(const std::string& display, double benchMinutes);
 // The whole page: how it was measured, the machine, the table.
 std::string PerformancePage(const std::string& table, const std::string& machine);
 

@@ -48,7 +48,7 @@ void Simulate(benchmark::State& state, const std::string& level) {
 // The game's binary, headless, as the README starts it: for one frame (its start-up and exit, the
 // overhead) and for a minute of game time (or until the level ends, as such a run does).
 void WholeRun(benchmark::State& state, const std::string& level) {
-    const int runs = Config().quick ? 3 : 15;
+    const int runs = Config().quick ? 3 : kWholeRuns;
     std::vector<double> overhead, whole;
     double played = 0;
     for (auto _ : state) {
@@ -86,7 +86,10 @@ void RegisterSimulation() {
         auto* b = benchmark::RegisterBenchmark(("sim/" + level).c_str(),
                                                [level](benchmark::State& s) { Simulate(s, level); });
         b->Unit(benchmark::kMillisecond)->UseRealTime();
-        if (Config().quick) b->Iterations(1);
+        if (Config().quick)
+            b->Iterations(1);
+        else
+            b->MinTime(0.2);
         benchmark::RegisterBenchmark(("run/" + level).c_str(),
                                      [level](benchmark::State& s) { WholeRun(s, level); })
             ->Unit(benchmark::kMillisecond)
