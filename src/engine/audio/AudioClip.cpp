@@ -27,13 +27,18 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const Resources& res, std::stri
         Log::Line("no sound clip ", name, " (no ", res.Root(), "/", dir, "/", rest, ".wav); playing silence");
         return nullptr;
     }
+    // Decoded once a run: a level started again doesn't decode its sounds again.
+    const std::string key = "sound clip " + name + '\x1f' + *file;
+    if (auto kept = res.Shared(key)) return std::static_pointer_cast<const AudioClip>(kept);
     std::vector<float> samples;
     std::string err;
     if (!LoadWavAsFloat(*file, kChannels, kRate, samples, err)) {
         Log::Line("can't read sound clip ", name, ": ", err, "; playing silence");
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(name, std::move(samples));
+    auto clip = std::make_shared<const AudioClip>(name, std::move(samples));
+    res.Share(key, clip);
+    return clip;
 }
 
 bool FieldCodec<ClipRef>::Read(const Json& j, ClipRef& out, FieldContext& ctx, std::string& err) {

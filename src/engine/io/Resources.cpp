@@ -35,6 +35,15 @@ int NestingDepth(std::string_view text) {
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
+std::shared_ptr<const void> Resources::Shared(const std::string& key) const {
+    auto it = shared_.find(key);
+    return it == shared_.end() ? nullptr : it->second;
+}
+
+void Resources::Share(const std::string& key, std::shared_ptr<const void> made) const {
+    shared_[key] = std::move(made);
+}
+
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
     size_t start = 0;

@@ -26,6 +26,7 @@ public:
     void SetOverlay(std::string dir) {
         overlay_ = std::move(dir);
         derived_.clear();  // made from files the overlay may now hide
+        shared_.clear();
     }
     // A resource path is plain: letters, digits and "_-." in parts separated by "/", no "..".
     static bool IsSafePath(std::string_view path);
@@ -45,9 +46,14 @@ public:
     const nlohmann::json* Derived(const std::string& key,
                                   const std::function<bool(nlohmann::json&, std::string&)>& make,
                                   std::string& err);
+    // Something made from a file once and shared for the run (a sound decoded), kept under `key`; null
+    // until Share has kept it.
+    std::shared_ptr<const void> Shared(const std::string& key) const;
+    void Share(const std::string& key, std::shared_ptr<const void> made) const;
     void ClearCache() {
         json_.clear();
         derived_.clear();
+        shared_.clear();
     }
 
 private:
@@ -57,6 +63,8 @@ private:
     std::string overlay_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> derived_;
+    // A cache of what is read, not a change to what the resources are.
+    mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> shared_;
 };
 
 }  // namespace engine

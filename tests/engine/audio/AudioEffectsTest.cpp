@@ -80,6 +80,19 @@ TEST_F(AudioEffectsTest, ClipsOfAnyPcmFormatLoadIntoTheMixFormat) {
     }
 }
 
+// A level started again finds its sounds decoded; a missing one is looked for again.
+TEST_F(AudioEffectsTest, AClipIsDecodedOnceARun) {
+    ClipRef first = Clip("sound/AudioLow");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Clip("sound/AudioLow"), first);
+    eng->Res().ClearCache();
+    EXPECT_NE(Clip("sound/AudioLow"), first) << "the cache cleared, the file is read again";
+    LogCapture log;
+    EXPECT_FALSE(Clip("sound/AudioNothing"));
+    EXPECT_FALSE(Clip("sound/AudioNothing"));
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
 TEST_F(AudioEffectsTest, MissingOrBrokenClipIsNothingAndOneLogLine) {
     struct Case {
         const char* path;
