@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/FitCache.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/TextLayout.h"
@@ -49,8 +52,15 @@ bool FontCache::Available() {
             return false;
         }
         font_ = TTF_OpenFontIndex(f.c_str(), 24, 0);
-        if (font_) file_ = f;
-        return font_ != nullptr;
+        if (!font_) return false;
+        file_ = f;
+        // Another font file, or another SDL_ttf, lays texts out anew.
+        const SDL_version* v = TTF_Linked_Version();
+        const auto size = std::filesystem::file_size(f, ec);
+        const auto time = std::filesystem::last_write_time(f, ec).time_since_epoch().count();
+        fontId_ = f + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(time) + '\x1f' +
+                  std::to_string(v->major) + '.' + std::to_string(v->minor) + '.' + std::to_string(v->patch);
+        return true;
     };
     if (!wanted_.empty()) {
         if (open(wanted_)) return true;
@@ -78,14 +88,33 @@ const TextImage* FontCache::Get(const std::string& text, int px, int wrapWidth, 
     key += std::to_string(px) + ',' + std::to_string(wrapWidth) + ',' +
            std::to_string(static_cast<int>(align)) + ',' + std::to_string(spacing);
     auto it = cache_.find(key);
-    if (it == cache_.end())
-        it = cache_.emplace(std::move(key), Entry{Render(text, px, wrapWidth, align, lineSpacing), 0}).first;
+    if (it == cache_.end()) {
+        const std::string keptAs = art_ && art_->Enabled() ? "text\x1f" + fontId_ + '\x1f' + key : "";
+        TextImage made = Render(text, px, wrapWidth, align, lineSpacing, keptAs);
+        it = cache_.emplace(std::move(key), Entry{made, 0}).first;
+    }
     it->second.lastUsed = frame;
     return it->second.image.tex ? &it->second.image : nullptr;
 }
 
-TextImage FontCache::Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing) {
+TextImage FontCache::Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing,
+                            const std::string& keptAs) {
     TextImage img;
+    // Kept by an earlier run: asked for at the largest size a text can have, found at its own.
+    if (!keptAs.empty())
+        if (const auto kept = art_->Find(keptAs, kMaxSide, kMaxSide);
+            kept && kept->extra.size() == sizeof(int)) {
+            int lines = 0;
+            std::memcpy(&lines, kept->extra.data(), sizeof lines);
+            SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, kept->format);
+            if (block && lines > 0 && kept->Pixels(block->pixels, block->pitch)) {
+                img = Upload(block, lines, keptAs);
+                SDL_FreeSurface(block);
+                if (img.tex) return img;
+            } else if (block) {
+                SDL_FreeSurface(block);
+            }
+        }
     TTF_SetFontSize(font_, px);
     auto measure = [this](std::string_view s) {
         int w = 0, h = 0;
@@ -136,15 +165,28 @@ TextImage FontCache::Render(const std::string& text, int px, int wrapWidth, HAli
         }
         SDL_FreeSurface(line);
     }
-    img.tex = SDL_CreateTextureFromSurface(sdl_, block);
+    const int count = static_cast<int>(lines.size());
+    img = Upload(block, count, keptAs);
+    if (img.tex && !keptAs.empty()) {
+        std::vector<uint8_t> extra(sizeof count);
+        std::memcpy(extra.data(), &count, sizeof count);
+        art_->Keep(keptAs, *block, std::move(extra), {kMaxSide, kMaxSide});
+    }
     SDL_FreeSurface(block);
+    return img;
+}
+
+TextImage FontCache::Upload(SDL_Surface* block, int lines, const std::string& keptAs) {
+    TextImage img;
+    img.tex = SDL_CreateTextureFromSurface(sdl_, block);
     if (!img.tex) return img;
     SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
-    if (fits_) fits_->Track(img.tex);
-    img.width = w;
-    img.height = h;
-    img.lines = static_cast<int>(lines.size());
+    // Kept, its fitted copies are kept with it.
+    if (fits_) fits_->Track(img.tex, keptAs);
+    img.width = block->w;
+    img.height = block->h;
+    img.lines = lines;
     return img;
 }
 

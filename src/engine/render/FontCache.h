@@ -5,11 +5,13 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class ArtCache;
 class FitCache;
 
 enum class HAlign { Left, Center, Right };
@@ -39,19 +41,27 @@ public:
     void Evict(int64_t before);
     // Told of every text texture made and freed, so it may keep fitted copies of them.
     void SetFits(FitCache* fits) { fits_ = fits; }
+    // Where texts rendered are kept for a later run, which reads them back instead of laying them out
+    // and rendering them again.
+    void SetArtCache(ArtCache* art) { art_ = art; }
 
 private:
     struct Entry {
         TextImage image;
         int64_t lastUsed = 0;
     };
-    TextImage Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing);
+    TextImage Render(const std::string& text, int px, int wrapWidth, HAlign align, float lineSpacing,
+                     const std::string& keptAs);
+    // The texture of a rendered text's picture, white with its coverage as alpha.
+    TextImage Upload(SDL_Surface* block, int lines, const std::string& keptAs);
 
     void Destroy(SDL_Texture* tex);
 
     SDL_Renderer* sdl_;
     FitCache* fits_ = nullptr;
+    ArtCache* art_ = nullptr;
     std::string wanted_, file_;
+    std::string fontId_;  // the font file as texts rendered with it are kept under
     bool systemFonts_;
     bool tried_ = false;
     bool ttfInit_ = false;

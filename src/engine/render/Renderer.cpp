@@ -47,6 +47,7 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
       fonts_(std::make_unique<FontCache>(sdl, options.fontFile, options.systemFonts)) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     sprites_->SetArtCache(art_.get());
+    fonts_->SetArtCache(art_.get());
     SDL_RendererInfo info{};
     software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // A graphics card scales and tints for nothing: copies only pay where the pixels are done in software.

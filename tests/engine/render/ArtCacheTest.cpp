@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "engine/render/ArtCache.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
 #include "support/PixelFixture.h"
@@ -189,34 +191,42 @@ TEST(ArtCache, AFolderThatCantBeWrittenCostsOnlyTheArt) {
 class ArtCacheDrawing : public testing_support::PixelTest {};
 
 // A later run draws its first picture from what the first run kept, fitted copies included, and it is
-// the picture the first run drew once its sprites were steady. A damaged cache costs only the time.
+// the picture the first run drew once its sprites were steady; texts are kept with the art. A damaged
+// cache costs only the time.
 TEST_F(ArtCacheDrawing, ALaterRunDrawsTheSamePictureFromItsFirstFrame) {
-    TempDir cache;
-    engine::RendererOptions opts;
-    opts.artCacheDir = cache.path();
-    SetScreen(540, 960);
-    ASSERT_TRUE(Load("RenderSprites"));
-    auto run = [&](int frames) {
-        renderer_.reset();  // a new run: nothing of the last in memory
-        std::vector<engine::Rgba8> px;
-        for (int f = 0; f < frames; ++f) Paint(opts);
-        for (int y = 0; y < 960; y += 7)
-            for (int x = 0; x < 540; x += 7) px.push_back(At(x, y));
-        return px;
-    };
-    const auto steady = run(6);
-    EXPECT_GT(renderer_->FittedCopies(), 0u);
-    renderer_.reset();
-    ASSERT_FALSE(fs::is_empty(cache.path()));
+    for (const char* scene : {"RenderSprites", "RenderText"}) {
+        SCOPED_TRACE(scene);
+        TempDir cache;
+        engine::RendererOptions opts;
+        opts.artCacheDir = cache.path();
+        SetScreen(540, 960);
+        ASSERT_TRUE(Load(scene));
+        auto run = [&](int frames) {
+            renderer_.reset();  // a new run: nothing of the last in memory
+            std::vector<engine::Rgba8> px;
+            for (int f = 0; f < frames; ++f) Paint(opts);
+            for (int y = 0; y < 960; y += 7)
+                for (int x = 0; x < 540; x += 7) px.push_back(At(x, y));
+            return px;
+        };
+        const auto steady = run(6);
+        if (scene == std::string("RenderText") && !renderer_->Fonts().Available()) {
+            std::cout << "no CJK font on this machine: texts aren't drawn\n";
+            continue;
+        }
+        EXPECT_GT(renderer_->FittedCopies(), 0u);
+        renderer_.reset();
+        ASSERT_FALSE(fs::is_empty(cache.path()));
 
-    EXPECT_EQ(run(1), steady) << "the first picture of a later run";
-    EXPECT_GT(renderer_->FittedCopies(), 0u) << "drawn from kept copies";
+        EXPECT_EQ(run(1), steady) << "the first picture of a later run";
+        EXPECT_GT(renderer_->FittedCopies(), 0u) << "drawn from kept copies";
 
-    for (const auto& f : fs::directory_iterator(cache.path())) fs::resize_file(f.path(), 10);
-    const auto again = run(6);
-    EXPECT_EQ(again, steady) << "a damaged cache draws the same, made again";
-    renderer_.reset();
-    EXPECT_EQ(run(1), steady) << "and is whole again for the next run";
+        for (const auto& f : fs::directory_iterator(cache.path())) fs::resize_file(f.path(), 10);
+        const auto again = run(6);
+        EXPECT_EQ(again, steady) << "a damaged cache draws the same, made again";
+        renderer_.reset();
+        EXPECT_EQ(run(1), steady) << "and is whole again for the next run";
+    }
 }
 
 }  // namespace
