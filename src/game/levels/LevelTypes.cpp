@@ -25,6 +25,7 @@
 #include "game/levels/Level122.h"
 #include "game/levels/Level123.h"
 #include "game/levels/Level124.h"
+#include "game/levels/Level129.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
@@ -296,6 +297,9 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
     reg.Behaviour<Pan124>("Pan124");
     reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
+    // Chapter 17, slots 5 to 8: the buckets of dung.
+    reg.Behaviour<Player129, Player>("Player129").Field("dir_x", &Player129::dir_x);
+    reg.Behaviour<Bucket129>("Bucket129");
 }
 
 void ResetLevelState() {
