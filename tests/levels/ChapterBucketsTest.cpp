@@ -3,8 +3,10 @@
 namespace {
 
 // The bucket levels (17-5 to 17-8): the hero carries two buckets of dung on a yoke to the office. On a first
-// start 17-5 opens with the story of how he got the job and the voice moves him from 25 s; a later start
-// skips it.
+// start 17-5 opens with the story of how he got the job and the voice moves him from 25 s, 17-6 with the new
+// job from 10 s; a later start skips it.
+// 17-6: four shouts throw at speed 9 into the near bucket, four screams at 11 into the far one.
+constexpr const char* kFill130 = "0 0\n0.5 12\n4.3 45\n8.2 0\n";
 const LevelRow kRows[] = {
     {"17-5: one steady voice through the story and on: up the slope and in at the office door.", "Level129",
      "0 0\n0.5 3\n", "win", "粪送到了，工钱到手～", 1, 40},
@@ -13,6 +15,15 @@ const LevelRow kRows[] = {
     {"17-5, a later start: stopping and starting on the slope swings the buckets, and they clear it.",
      "Level129", "0 0\n0.5 3\n2.3 0\n2.9 3\n3.3 0\n3.6 3\n", "win", "粪送到了，工钱到手～", 1, 15, 1,
      "flash_129"},
+
+    {"17-6: four shouts fill the near bucket and four screams the far one, after the talk.", "Level130",
+     "0 0\n10.5 12\n14.3 45\n18.2 0\n", "win", "两桶装满，一坨不洒～", 1, 30},
+    {"17-6, a later start: the same throws at once.", "Level130", kFill130, "win", "两桶装满，一坨不洒～", 1,
+     15, 1, "flash_130"},
+    {"17-6: a voice between a shout and a scream throws between the buckets.", "Level130",
+     "0 0\n0.5 30\n0.8 0\n", "lose", "用错那么一丢丢力", 1, 15, 1, "flash_130"},
+    {"17-6: the loudest voice throws past the far bucket.", "Level130", "0 0\n0.5 60\n0.8 0\n", "lose",
+     "用错那么一丢丢力", 1, 15, 1, "flash_130"},
 };
 SHOUTY_LEVEL_TABLE(ChapterBuckets, kRows);
 

@@ -27,6 +27,7 @@
 #include "game/levels/Level124.h"
 #include "game/levels/Level129.h"
 #include "game/levels/Level13.h"
+#include "game/levels/Level130.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -300,6 +301,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 17, slots 5 to 8: the buckets of dung.
     reg.Behaviour<Player129, Player>("Player129").Field("dir_x", &Player129::dir_x);
     reg.Behaviour<Bucket129>("Bucket129");
+    reg.Behaviour<Player130, Player129>("Player130").Field("shitNo", &Player130::shitNo, engine::AtLeast(1));
+    reg.Behaviour<Shit130>("Shit130");
 }
 
 void ResetLevelState() {

@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Rms.h"
 #include "game/levels/Level129.h"
+#include "game/levels/Level130.h"
 #include "game/screens/World.h"
 #include "support/GameFixture.h"
 
@@ -55,6 +56,40 @@ TEST_F(Buckets, ABucketOnTheGroundInPlaySpillsAndLosesTwoSecondsLater) {
     Frames(2);
     EXPECT_EQ(TextAt("Canvas/str"), "这天下第一不好做~");
     EXPECT_EQ(TextAt("Canvas/bts/redo/Text"), "我要努力");
+}
+
+TEST(BucketThrow, TheLoudnessPicksOneOfFourSpeeds) {
+    const std::pair<float, float> cases[] = {{8, 9},   {12, 9},     {23.9f, 9}, {24, 10}, {35.9f, 10},
+                                             {36, 11}, {47.9f, 11}, {48, 12},   {200, 12}};
+    for (const auto& [vol, speed] : cases) EXPECT_EQ(game::Player130::ThrowSpeed(vol), speed) << vol;
+}
+
+TEST_F(Buckets, AFullBucketKeepsTheLumpsThatStillComeAndOnlyBothFullWin) {
+    game::Rms::Record("flash_130", 1);
+    Open("Level130");
+    auto& p = *Find("world/player")->GetComponent<game::Player130>();
+    Node* near = Find("world/buckets/bucket0");
+    // A lump thrown into the near bucket, as the physics tells it.
+    auto drop = [&](Node* bucket) {
+        Node* lump = S().Instantiate(*Find("world/shit_tp"), Find("world"));
+        lump->SetActive(true);
+        Frames(1);
+        engine::Contact c;
+        c.other = c.otherBody = bucket;
+        lump->GetComponent<game::Shit130>()->OnTriggerEnter(c);
+        Frames(1);
+        return lump;
+    };
+    for (int i = 0; i < 3; ++i) drop(near);
+    EXPECT_EQ(near->ChildCount(), 0) << "lumps below the count are gone";
+    drop(near);
+    drop(near);
+    EXPECT_EQ(p.shitNo_0, 5);
+    EXPECT_EQ(near->ChildCount(), 2) << "the fourth and the fifth stay in the full bucket";
+    Step(2.5);
+    EXPECT_FALSE(Find("world")->GetComponent<game::World>()->Decided()) << "one full bucket is not the job";
+    for (int i = 0; i < 4; ++i) drop(Find("world/buckets/bucket1"));
+    ASSERT_TRUE(StepUntil("Win", 3));
 }
 
 }  // namespace
