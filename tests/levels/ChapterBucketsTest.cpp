@@ -4,7 +4,7 @@ namespace {
 
 // The bucket levels (17-5 to 17-8): the hero carries two buckets of dung on a yoke to the office. On a first
 // start 17-5 opens with the story of how he got the job and the voice moves him from 25 s, 17-6 with the new
-// job from 10 s; a later start skips it.
+// job from 10 s, 17-7 with his one line from 3 s; a later start skips it.
 // 17-6: four shouts throw at speed 9 into the near bucket, four screams at 11 into the far one.
 constexpr const char* kFill130 = "0 0\n0.5 12\n4.3 45\n8.2 0\n";
 const LevelRow kRows[] = {
@@ -24,6 +24,13 @@ const LevelRow kRows[] = {
      "0 0\n0.5 30\n0.8 0\n", "lose", "用错那么一丢丢力", 1, 15, 1, "flash_130"},
     {"17-6: the loudest voice throws past the far bucket.", "Level130", "0 0\n0.5 60\n0.8 0\n", "lose",
      "用错那么一丢丢力", 1, 15, 1, "flash_130"},
+
+    {"17-7: the buckets filled as in 17-6, then picked up and carried to the office with one steady voice.",
+     "Level131", "0 0\n3.5 12\n7.3 45\n11.2 0\n14 3\n", "win", "装满挑走，一气呵成～", 1, 30},
+    {"17-7, a later start: a soft voice first does nothing; the throws, the pick-up and the walk win.",
+     "Level131", "0 0\n0.5 3\n2 12\n5.8 45\n9.7 3\n", "win", "装满挑走，一气呵成～", 1, 25, 1, "flash_131"},
+    {"17-7: a lump thrown between the buckets.", "Level131", "0 0\n3.5 30\n3.8 0\n", "lose",
+     "为了梦想，add oil!", 1, 15},
 };
 SHOUTY_LEVEL_TABLE(ChapterBuckets, kRows);
 

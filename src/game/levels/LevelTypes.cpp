@@ -28,6 +28,7 @@
 #include "game/levels/Level129.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level130.h"
+#include "game/levels/Level131.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -303,6 +304,7 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Bucket129>("Bucket129");
     reg.Behaviour<Player130, Player129>("Player130").Field("shitNo", &Player130::shitNo, engine::AtLeast(1));
     reg.Behaviour<Shit130>("Shit130");
+    reg.Behaviour<Player131, Player130>("Player131");
 }
 
 void ResetLevelState() {
