@@ -4,7 +4,7 @@ namespace {
 
 // The bucket levels (17-5 to 17-8): the hero carries two buckets of dung on a yoke to the office. On a first
 // start 17-5 opens with the story of how he got the job and the voice moves him from 25 s, 17-6 with the new
-// job from 10 s, 17-7 with his one line from 3 s; a later start skips it.
+// job from 10 s, 17-7 and 17-8 with his one line from 3 s; a later start skips it.
 // 17-6: four shouts throw at speed 9 into the near bucket, four screams at 11 into the far one.
 constexpr const char* kFill130 = "0 0\n0.5 12\n4.3 45\n8.2 0\n";
 const LevelRow kRows[] = {
@@ -33,5 +33,25 @@ const LevelRow kRows[] = {
      "为了梦想，add oil!", 1, 15},
 };
 SHOUTY_LEVEL_TABLE(ChapterBuckets, kRows);
+
+// 17-8, the last level, is won by not doing the job: after the same throws and the walk to the office (the
+// panel up at 29 s on a later start), every choice loses.
+constexpr const char* kJob132 = "0 0\n0.5 12\n4.3 45\n8.2 0\n11.2 3\n";
+const LevelRow kWaitRows[] = {
+    {"17-8: silence: seventy seconds with the job not done, and the man sends him home.", "Level132", "0 0\n",
+     "win", "不干活，也是一种智慧～", 1, 80},
+    {"17-8, a later start: the near bucket filled, the far one not: the job is not done, and waiting wins.",
+     "Level132", "0 0\n0.5 12\n4.3 0\n", "win", "不干活，也是一种智慧～", 1, 80, 1, "flash_131"},
+    {"17-8, a later start: the job done; eating it loses.", "Level132", kJob132, "lose", "唉，屎事难料!", 1,
+     60, 1, "flash_131", "29 click Canvas/endChoose/eat\n"},
+    {"17-8, a later start: the job done; carrying it back, he is robbed on the way.", "Level132", kJob132,
+     "lose", "唉，屎事难料!", 1, 60, 1, "flash_131", "29 click Canvas/endChoose/back\n"},
+    {"17-8, a later start: refusing only brings the question back; then eating it loses.", "Level132",
+     kJob132, "lose", "唉，屎事难料!", 1, 70, 1, "flash_131",
+     "29 click Canvas/endChoose/over\n34 click Canvas/endChoose/eat\n"},
+    {"17-8: a lump on the ground loses, as in 17-7.", "Level132", "0 0\n3.5 30\n3.8 0\n", "lose",
+     "为了梦想，add oil!", 1, 15},
+};
+SHOUTY_LEVEL_ROWS(ChapterBucketsWaiting, kWaitRows);
 
 }  // namespace

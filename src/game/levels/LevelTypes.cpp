@@ -29,6 +29,7 @@
 #include "game/levels/Level13.h"
 #include "game/levels/Level130.h"
 #include "game/levels/Level131.h"
+#include "game/levels/Level132.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -305,6 +306,10 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player130, Player129>("Player130").Field("shitNo", &Player130::shitNo, engine::AtLeast(1));
     reg.Behaviour<Shit130>("Shit130");
     reg.Behaviour<Player131, Player130>("Player131");
+    reg.Behaviour<Player132, Player131>("Player132")
+        .Field("testEnd", &Player132::testEnd)
+        .Field("testLoot", &Player132::testLoot)
+        .Field("waitTime", &Player132::waitTime, engine::AtLeast(1));
 }
 
 void ResetLevelState() {
