@@ -95,6 +95,7 @@ engine::Routine Kangaroo133::Boxing(engine::Ref<Kangaroo133> self, engine::Ref<P
     Tween::Jump(NodeRef(self->node()), to, level133::kHopHeight, 1, level133::kHopTime);
     co_await engine::Wait(level133::kHopTime);
     if (!self) co_return;
+    engine::Log::Line("DBG landed t=", self->engine()->GetClock().Time(), " k=", self->node()->Position().x, " h=", hero->node()->Position().x);
     // Landed. Heard nothing while it waited: the voice may answer now; otherwise the blow can't be dodged.
     if (self->is_mute && w && !w->Decided()) w->SetGState(GameState::playing);
     self->StopRoutine("Ismute");
@@ -127,12 +128,7 @@ void Player133::SetState(GameState s) {
 }
 
 engine::Routine Player133::Flash() {
-    World* w = world.Get();
-    if (!Rms::GetSetRecond("flash_133") && !showFlash) {
-        // Seen before: straight to the boxing, with the help.
-        if (w) w->ShowHelpStr(2);
-        co_return;
-    }
+    if (!Rms::GetSetRecond("flash_133") && !showFlash) co_return;
     SetState(GameState::said);
     Tool::ShowSaid(Need(kSaid0), 2);
     co_await engine::Wait(2.5);
@@ -142,7 +138,7 @@ engine::Routine Player133::Flash() {
     co_await engine::Wait(2.5);
     if (Kangaroo133* k = kangaroo.Get()) k->Watch(2);
     SetState(GameState::playing);
-    if ((w = world.Get())) w->ShowHelpStr(2);
+    if (World* w = world.Get()) w->ShowHelpStr(2);
 }
 
 float Player133::MuteDo() {

@@ -19,16 +19,12 @@ constexpr float kHitShown = 1, kWonAfter = 2;
 }  // namespace level134
 
 engine::Routine Player134::Flash() {
-    World* w = world.Get();
-    if (!Rms::GetSetRecond("flash_134") && !showFlash) {
-        if (w) w->ShowHelpStr(3);
-        co_return;
-    }
+    if (!Rms::GetSetRecond("flash_134") && !showFlash) co_return;
     SetState(GameState::said);
     Tool::ShowSaids(Need(kSaids), level134::kBubble);
     co_await engine::Wait(4);
     SetState(GameState::playing);
-    if ((w = world.Get())) w->ShowHelpStr(3);
+    if (World* w = world.Get()) w->ShowHelpStr(3);
 }
 
 float Player134::MinVolDo() {

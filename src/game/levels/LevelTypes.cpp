@@ -26,6 +26,10 @@
 #include "game/levels/Level123.h"
 #include "game/levels/Level124.h"
 #include "game/levels/Level13.h"
+#include "game/levels/Level133.h"
+#include "game/levels/Level134.h"
+#include "game/levels/Level135.h"
+#include "game/levels/Level136.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -296,6 +300,12 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
     reg.Behaviour<Pan124>("Pan124");
     reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
+    // Chapter 16, slots 5 to 8: the boxing kangaroo.
+    reg.Behaviour<Kangaroo133>("Kangaroo133");
+    reg.Behaviour<Player133, Player>("Player133");
+    reg.Behaviour<Player134, Player133>("Player134");
+    reg.Behaviour<Player135, Player134>("Player135").Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
+    reg.Behaviour<Player136, Player133>("Player136");
 }
 
 void ResetLevelState() {
