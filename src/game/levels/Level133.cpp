@@ -95,7 +95,6 @@ engine::Routine Kangaroo133::Boxing(engine::Ref<Kangaroo133> self, engine::Ref<P
     Tween::Jump(NodeRef(self->node()), to, level133::kHopHeight, 1, level133::kHopTime);
     co_await engine::Wait(level133::kHopTime);
     if (!self) co_return;
-    engine::Log::Line("DBG landed t=", self->engine()->GetClock().Time(), " k=", self->node()->Position().x, " h=", hero->node()->Position().x);
     // Landed. Heard nothing while it waited: the voice may answer now; otherwise the blow can't be dodged.
     if (self->is_mute && w && !w->Decided()) w->SetGState(GameState::playing);
     self->StopRoutine("Ismute");
