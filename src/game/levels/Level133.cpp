@@ -68,7 +68,8 @@ void Kangaroo133::Jump(float dis, int dir, float t) {
 void Kangaroo133::Walk(int dir) {
     Turn(dir);
     Pose(kWalk.Name());
-    Tween::MoveX(NodeRef(node()), static_cast<float>(dir) * kWalkSpeed * level133::kWalkFor, level133::kWalkFor)
+    Tween::MoveX(NodeRef(node()), static_cast<float>(dir) * kWalkSpeed * level133::kWalkFor,
+                 level133::kWalkFor)
         .SetRelative()
         .SetEase(engine::Ease::Linear);
 }
@@ -94,8 +95,9 @@ engine::Routine Kangaroo133::Boxing(engine::Ref<Kangaroo133> self, engine::Ref<P
     const Vec2 to{hero->node()->Position().x + level133::kInFront, self->node()->Position().y};
     Tween::Jump(NodeRef(self->node()), to, level133::kHopHeight, 1, level133::kHopTime);
     co_await engine::Wait(level133::kHopTime);
-    if (!self) co_return;
+    if (!self || !hero) co_return;
     // Landed. Heard nothing while it waited: the voice may answer now; otherwise the blow can't be dodged.
+    w = hero->GetWorld();
     if (self->is_mute && w && !w->Decided()) w->SetGState(GameState::playing);
     self->StopRoutine("Ismute");
     co_await engine::Wait(level133::kBlowAfter);

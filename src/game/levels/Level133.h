@@ -48,7 +48,8 @@ class Player133 : public Player {
 public:
     // Nodes this code relies on; the scene checker looks for each in every scene that has one.
     static constexpr engine::NodePath kKangaroo{"world/kangaroo"};
-    static constexpr engine::NodePath kStand{"./body/stand"}, kWalkPose{"./body/walk"}, kBoxing{"./body/boxing"};
+    static constexpr engine::NodePath kStand{"./body/stand"}, kWalkPose{"./body/walk"},
+        kBoxing{"./body/boxing"};
     static constexpr engine::NodePath kHeadWin{"./head/win"}, kHeadJump{"./head/jump"};
     static constexpr engine::NodePath kNeeds[] = {kKangaroo, kStand, kWalkPose, kBoxing, kHeadWin, kHeadJump};
     // The intro's bubbles, 16-5's own.
@@ -68,7 +69,6 @@ public:
     }
 
     bool CanBox() const { return canBox; }
-    Kangaroo133* Kangaroo() const { return kangaroo.Get(); }
 
     void OnContactEnter(const engine::Contact& c) override;
 

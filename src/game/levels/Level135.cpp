@@ -16,7 +16,7 @@ using engine::Tween;
 
 namespace level135 {
 constexpr float kBubble = 2;
-constexpr float kLeftFor = 2;  // from the little one's leaving to the big one's setting off
+constexpr float kLeftFor = 2;   // from the little one's leaving to the big one's setting off
 constexpr float kGrins = 0.5f;  // after a dodge, each of: the wait, the grin
 constexpr float kStandsAfter = 0.2f, kSaysAfter = 1;
 constexpr float kKickAfter = 0.5f, kKickFor = 0.2f;
@@ -117,7 +117,8 @@ engine::Routine Player135::Kick() {
             big->Pose(Kangaroo133::kStand.Name());
             ToHead("jump");
             co_await engine::Wait(level135::kKickAfter);
-            if ((big = kangaroo_big.Get())) big->Pose(kKick.Name(), level135::kKickFor, Kangaroo133::kStand.Name());
+            if ((big = kangaroo_big.Get()))
+                big->Pose(kKick.Name(), level135::kKickFor, Kangaroo133::kStand.Name());
             co_return;
         }
         if (Tool::IsOutScreen(bigNode, level135::kMargin, 0)) continue;

@@ -30,8 +30,6 @@ public:
 
     Player135() { lose_str = "对不起,大意了~"; }
 
-    bool CanBack() const { return canBack; }
-
     void OnContactEnter(const engine::Contact& c) override;
     void OnTriggerEnter(const engine::Contact& c) override;
 

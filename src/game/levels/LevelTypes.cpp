@@ -304,7 +304,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Kangaroo133>("Kangaroo133");
     reg.Behaviour<Player133, Player>("Player133");
     reg.Behaviour<Player134, Player133>("Player134");
-    reg.Behaviour<Player135, Player134>("Player135").Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
+    reg.Behaviour<Player135, Player134>("Player135")
+        .Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
     reg.Behaviour<Player136, Player133>("Player136");
 }
 
