@@ -1,6 +1,7 @@
 #include "game/levels/Level125.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/Body.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Rms.h"
 #include "game/core/SoundManager.h"
@@ -100,10 +101,10 @@ engine::Routine Player125::Hen() {
 }
 
 void Player125::FliesOff() {
+    HenFlyDo();
     SoundManager::SoundEffects("hen1", 0.5f);
     Tween::Jump(hen, kFlyTo, level125::kFlyHeight, 1, level125::kFlyFor);
     HenPose(kHenFly.Name());
-    HenFlyDo();
 }
 
 void Player125::HenFlyDo() {
@@ -113,6 +114,8 @@ void Player125::HenFlyDo() {
 void Player125::FliesAt() {
     World* w = world.Get();
     if (!w || !w->EndAfter(level125::kAttackFor, EndType::lose, kAttacked)) return;
+    // He stops dead where she caught him.
+    if (engine::Body* b = rig.Get()) b->SetVelocity({0, b->Velocity().y});
     if (Node* h = hen.Get()) h->SetLocalScale({-1, 1});
     SoundManager::SoundEffects("hen1", 0.5f);
     Tween::Jump(hen, kAttackTo, level125::kAttackHeight, 1, level125::kAttackFor);

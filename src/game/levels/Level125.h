@@ -18,10 +18,11 @@ public:
     static constexpr engine::NodePath kHen{"world/hen"}, kSaids{"world/saids"};
     static constexpr engine::NodePath kHenStand{"world/hen/stand"}, kHenWalk{"world/hen/walk"},
         kHenFly{"world/hen/fly"};
-    static constexpr engine::NodePath kStand{"./body/stand"}, kWalkPose{"./body/walk"}, kJumpPose{"./body/jump"};
+    static constexpr engine::NodePath kStand{"./body/stand"}, kWalkPose{"./body/walk"},
+        kJumpPose{"./body/jump"};
     static constexpr engine::NodePath kHeadJump{"./head/jump"};
-    static constexpr engine::NodePath kNeeds[] = {kHen,      kSaids,    kHenStand, kHenWalk, kHenFly,
-                                                  kStand,    kWalkPose, kJumpPose, kHeadJump};
+    static constexpr engine::NodePath kNeeds[] = {kHen,   kSaids,    kHenStand, kHenWalk, kHenFly,
+                                                  kStand, kWalkPose, kJumpPose, kHeadJump};
 
     // The intro's record, one for the four levels.
     static constexpr const char* kIntroRecord = "said125";
