@@ -16,6 +16,7 @@ using engine::Tween;
 namespace level128 {
 constexpr float kSwoopFor = 1, kAwayFor = 2;
 constexpr engine::Vec2 kAway{10, 10};
+constexpr engine::Vec2 kInTalons{-0.05f, -0.45f};
 // From the hatching on: the hen sets off after her chick, and the win comes after.
 constexpr float kHenAfter = 5, kWinAfter = 4;
 }  // namespace level128
@@ -42,7 +43,8 @@ engine::Routine Player128::EagleTakes() {
     if (!eagle || !chick) co_return;
     SoundManager::SoundEffects("what", 0.5f);
     Tween::Kill(chick);
-    chick->SetParent(eagle.Get(), true);
+    chick->SetParent(eagle.Get(), false);
+    chick->SetLocalPosition(level128::kInTalons);
     Tween::Move(eagle, level128::kAway, level128::kAwayFor).SetRelative();
     co_await engine::Wait(level128::kAwayFor);
     if (World* w = world.Get()) w->End(EndType::lose, kTaken);

@@ -16,7 +16,7 @@ namespace tip125 {
 constexpr float kHenAfter = 0.3f, kGoneAfter = 0.3f, kSitAfter = 1;
 constexpr float kFlyHeight = 5, kFlyFor = 2;
 // 15-6 and 15-7: he sits as long as the voice keeps him at it; 15-7's dragonfly wakes at 5 s.
-constexpr float kSitFor = 5.5f, kWake = 5, kFlyOffTo = -6, kFlyOffFor = 5, kSitAfterWake = 0.5f;
+constexpr float kSitFor = 8, kWake = 5, kFlyOffTo = -6, kFlyOffFor = 5, kSitAfterWake = 0.5f;
 // 15-8: the egg hatches a little into the film (in the level, after a long wait).
 constexpr float kSelfHatch = 3, kHenOffAfter = 1;
 constexpr float kOnEgg = 0.05f;
