@@ -80,16 +80,16 @@ engine::Routine Tip125::JumpAtHen(float after, engine::Vec2 henTo, bool dragonfl
 engine::Routine Tip125::WalkToEgg(float at) {
     co_await engine::Wait(at);
     Node* egg = Need(kEgg);
-    auto* b = man ? man->GetComponent<engine::Body>() : nullptr;
-    if (!egg || !b) co_return;
+    engine::Ref<engine::Body> rig(man ? man->GetComponent<engine::Body>() : nullptr);
+    if (!egg || !rig) co_return;
     const float to = egg->Position().x;
     Tool::ChooseName(body.Get(), "walk", -1, "");
-    while (man && man->Position().x < to - tip125::kOnEgg) {
-        b->SetVelocity({kWalkSpeed, b->Velocity().y});
+    while (man && rig && man->Position().x < to - tip125::kOnEgg) {
+        rig->SetVelocity({kWalkSpeed, rig->Velocity().y});
         co_await engine::NextFixedStep{};
     }
-    if (!man) co_return;
-    b->SetVelocity({0, b->Velocity().y});
+    if (!man || !rig) co_return;
+    rig->SetVelocity({0, rig->Velocity().y});
     Tool::ChangeX(man.Get(), to);
     Tool::ChooseName(body.Get(), "stand", -1, "");
 }
