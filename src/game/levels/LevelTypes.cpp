@@ -25,11 +25,19 @@
 #include "game/levels/Level122.h"
 #include "game/levels/Level123.h"
 #include "game/levels/Level124.h"
+#include "game/levels/Level125.h"
+#include "game/levels/Level126.h"
+#include "game/levels/Level127.h"
+#include "game/levels/Level128.h"
 #include "game/levels/Level129.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level130.h"
 #include "game/levels/Level131.h"
 #include "game/levels/Level132.h"
+#include "game/levels/Level133.h"
+#include "game/levels/Level134.h"
+#include "game/levels/Level135.h"
+#include "game/levels/Level136.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -90,6 +98,7 @@
 #include "game/levels/Tip113.h"
 #include "game/levels/Tip117.h"
 #include "game/levels/Tip121.h"
+#include "game/levels/Tip125.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -300,6 +309,15 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
     reg.Behaviour<Pan124>("Pan124");
     reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
+    // Chapter 15, slots 5 to 8: the hen and her egg.
+    reg.Behaviour<Player125, Player>("Player125");
+    reg.Behaviour<Player126, Player125>("Player126")
+        .Field("hatch_time", &Player126::hatch_time, engine::AtLeast(1))
+        .Field("chickWalk_sound", &Player126::chickWalk_sound);
+    reg.Behaviour<Player127, Player126>("Player127");
+    reg.Behaviour<Player128, Player127>("Player128")
+        .Field("wait_time", &Player128::wait_time, engine::AtLeast(1));
+    reg.Behaviour<Tip125, Tip77>("Tip125");
     // Chapter 17, slots 5 to 8: the buckets of dung.
     reg.Behaviour<Player129, Player>("Player129").Field("dir_x", &Player129::dir_x);
     reg.Behaviour<Bucket129>("Bucket129");
@@ -310,6 +328,13 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("testEnd", &Player132::testEnd)
         .Field("testLoot", &Player132::testLoot)
         .Field("waitTime", &Player132::waitTime, engine::AtLeast(1));
+    // Chapter 16, slots 5 to 8: the boxing kangaroo.
+    reg.Behaviour<Kangaroo133>("Kangaroo133");
+    reg.Behaviour<Player133, Player>("Player133");
+    reg.Behaviour<Player134, Player133>("Player134");
+    reg.Behaviour<Player135, Player134>("Player135")
+        .Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
+    reg.Behaviour<Player136, Player133>("Player136");
 }
 
 void ResetLevelState() {
