@@ -38,16 +38,21 @@ void Player129::Start() {
         if (engine::Body* b = rig.Get()) b->freezeRotation = true;
 }
 
-engine::Routine Player129::Flash() {
+bool Player129::BeginFlash(const char* record, bool help) {
     World* w = world.Get();
-    if (!w) co_return;
-    if (!Rms::GetSetRecond("flash_129") && !showFlash) {
-        w->ShowHelpStr(2);
+    if (!w) return false;
+    if (!Rms::GetSetRecond(record) && !showFlash) {
+        if (help) w->ShowHelpStr(2);
         IntoGame();
-        co_return;
+        return false;
     }
     w->isFollow = false;
     w->SetGState(GameState::flash);
+    return true;
+}
+
+engine::Routine Player129::Flash() {
+    if (!BeginFlash("flash_129", true)) co_return;
     Tool::ShowSaid(Need(kSaid), level129::kSaidTime);
     co_await engine::Wait(level129::kDropAfter);
     node()->SetPosition(kDropAt);
@@ -118,12 +123,15 @@ float Player129::MinVolDo() {
     return WalkOn(1);
 }
 
+bool Player129::CloseTrigger(const engine::Contact& c, std::string_view name) {
+    if (!c.other || c.other->name != name) return false;
+    c.other->name += "_";
+    return true;
+}
+
 void Player129::OnTriggerEnter(const engine::Contact& c) {
     Player::OnTriggerEnter(c);
-    Node* other = c.other;
-    if (!other || other->name != kOffice.Name()) return;
-    other->name += "_";
-    StartRoutine("Office", Office());
+    if (CloseTrigger(c, kOffice.Name())) StartRoutine("Office", Office());
 }
 
 engine::Routine Player129::Office() {

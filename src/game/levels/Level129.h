@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/NodePath.h"
@@ -52,6 +54,11 @@ protected:
     void Start() override;
     // The level's opening: the first time the story of how he got the job, else straight into play.
     virtual engine::Routine Flash();
+    // An intro's start: true when it plays (the camera stops, the voice waits); false when its record says
+    // it was seen, and play begins at once (with the help line if `help`).
+    bool BeginFlash(const char* record, bool help);
+    // True once for a trigger of this name: it is closed ("_" appended) so that it fires no more.
+    static bool CloseTrigger(const engine::Contact& c, std::string_view name);
     // Play begins.
     virtual void IntoGame();
     // What reaching the office does.

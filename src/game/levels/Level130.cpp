@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameState.h"
 #include "game/core/Globe.h"
-#include "game/core/Rms.h"
 #include "game/core/Tool.h"
 #include "game/screens/World.h"
 
@@ -34,15 +33,7 @@ void Player130::Start() {
 }
 
 engine::Routine Player130::Flash() {
-    World* w = world.Get();
-    if (!w) co_return;
-    if (!Rms::GetSetRecond("flash_130") && !showFlash) {
-        w->ShowHelpStr(2);
-        IntoGame();
-        co_return;
-    }
-    w->isFollow = false;
-    w->SetGState(GameState::flash);
+    if (!BeginFlash("flash_130", true)) co_return;
     Tool::ShowSaid(Need(kSaid), level130::kSaidTime);
     co_await engine::Wait(level130::kSaidsAfter);
     Node* saids = Need(kSaids);

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Body.h"
 #include "game/core/GameState.h"
-#include "game/core/Rms.h"
 #include "game/core/Tool.h"
 #include "game/screens/World.h"
 
@@ -13,15 +12,7 @@ constexpr float kFade = 0.5f, kCamDistance = 1;
 }  // namespace level131
 
 engine::Routine Player131::Flash() {
-    World* w = world.Get();
-    if (!w) co_return;
-    if (!Rms::GetSetRecond("flash_131") && !showFlash) {
-        IntoGame();
-        co_return;
-    }
-    w->isFollow = false;
-    w->SetGState(GameState::flash);
-    co_await CloseIntro();
+    if (BeginFlash("flash_131", false)) co_await CloseIntro();
 }
 
 bool Player131::Playing() const {

@@ -174,10 +174,7 @@ engine::Routine Player132::Eat() {
 
 void Player132::OnTriggerEnter(const engine::Contact& c) {
     Player129::OnTriggerEnter(c);
-    Node* other = c.other;
-    if (!other || other->name != kBackTri.Name()) return;
-    other->name += "_";
-    StartRoutine("Loot", Loot());
+    if (CloseTrigger(c, kBackTri.Name())) StartRoutine("Loot", Loot());
 }
 
 engine::Routine Player132::Loot() {
