@@ -36,6 +36,9 @@
 #include "game/levels/Level5.h"
 #include "game/levels/Level53.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level65.h"
+#include "game/levels/Level66.h"
+#include "game/levels/Level67.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
@@ -133,6 +136,15 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
     reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
     reg.Behaviour<Player53, Player>("Player53");
+    // Chapter 17, slots 1 to 4: the voice-driven car.
+    reg.Behaviour<Player65, Player>("Player65")
+        .Field("speed_inv", &Player65::speed_inv, engine::AtLeast(0.0f))
+        .Field("outCarAng", &Player65::outCarAng)
+        .Field("startSpeed", &Player65::startSpeed)
+        .Field("maxSpeed", &Player65::maxSpeed, engine::AtLeast(0.0f));
+    reg.Behaviour<Player66, Player65>("Player66");
+    reg.Behaviour<Car66>("Car66");
+    reg.Behaviour<Player67, Player65>("Player67");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
