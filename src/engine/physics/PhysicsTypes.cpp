@@ -118,7 +118,10 @@ void RegisterPhysicsTypes(Registry& reg) {
     reg.Add<WheelJoint, Joint>("WheelJoint")
         .Field("suspensionFrequency", &WheelJoint::suspensionFrequency)
         .Field("suspensionDampingRatio", &WheelJoint::suspensionDampingRatio)
-        .Field("suspensionAngle", &WheelJoint::suspensionAngle);
+        .Field("suspensionAngle", &WheelJoint::suspensionAngle)
+        .Field("useLimits", &WheelJoint::useLimits)
+        .Field("lowerTranslation", &WheelJoint::lowerTranslation)
+        .Field("upperTranslation", &WheelJoint::upperTranslation);
 
     reg.Add<ParticleSystem>("ParticleSystem")
         .Field("rateOverTime", &ParticleSystem::rateOverTime)

@@ -41,6 +41,8 @@ void WheelJoint::ApplyLive(b2Joint* j) {
                           wj->GetBodyA(), wj->GetBodyB());
     wj->SetStiffness(stiffness);
     wj->SetDamping(damping);
+    wj->EnableLimit(useLimits);
+    wj->SetLimits(std::min(lowerTranslation, upperTranslation), std::max(lowerTranslation, upperTranslation));
 }
 
 float WheelJoint::JointAngle() const {
