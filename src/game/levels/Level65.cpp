@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelJoint.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Tool.h"
 #include "game/screens/World.h"
 
 namespace game {
@@ -22,11 +23,11 @@ using engine::Vec2;
 
 namespace level65 {
 constexpr float kWheelRay = 0.5f;
-constexpr float kBrakePause = 0.5f;       // the voice is not heard this long after a brake
-constexpr float kBrakeVolume = 0.0002f;   // of the brake's sound, per degree per second the wheels had
+constexpr float kBrakePause = 0.5f;          // the voice is not heard this long after a brake
+constexpr float kBrakeVolume = 0.0002f;      // of the brake's sound, per degree per second the wheels had
 constexpr float kThrowPerMotor = 1 / 90.0f;  // his speed out of the car per degree per second
-constexpr Vec2 kBounced{-5, 5};           // what the hedge does to him
-constexpr float kLoudBrake = 20;          // braking takes a voice much louder than a jump
+constexpr Vec2 kBounced{-5, 5};              // what the hedge does to him
+constexpr float kLoudBrake = 20;             // braking takes a voice much louder than a jump
 }  // namespace level65
 
 void Player65::Start() {
@@ -39,16 +40,6 @@ void Player65::Start() {
     if (const engine::WheelJoint* j = l_wheel.Get()) l_motor = j->Motor();
     if (const engine::WheelJoint* j = r_wheel.Get()) r_motor = j->Motor();
     jumpMinVol = level65::kLoudBrake;
-}
-
-void Player65::FixedUpdate() {
-    Player::FixedUpdate();
-    static int k = 0;
-    if (++k % 25 == 0 && car_body && rig) {
-        engine::Log::Line("DBG t=", engine()->GetClock().Time(), " hero=", node()->Position().x, ",", node()->Position().y,
-                          " v=", rig->Velocity().x, ",", rig->Velocity().y, " car=", car_body->Position().x, ",",
-                          car_body->Position().y, " rot=", car_body->Rotation(), " motor=", WheelSpeed());
-    }
 }
 
 void Player65::SetWheelSpeed(float speed) {
@@ -118,9 +109,12 @@ void Player65::PlayerThrowOutCar() {
     const float s = WheelSpeed() * level65::kThrowPerMotor;
     const float a = outCarAng * engine::kDeg2Rad;
     b->SetVelocity({s * std::cos(a), s * std::sin(a)});
-    // Through the windscreen: it no longer holds him.
-    if (Node* glass = Need(kGlass))
+    // Through the windscreen: it breaks and no longer holds him.
+    if (Node* glass = scene()->Find(kGlass.path)) {
         if (auto* c = glass->GetComponent<engine::Collider>()) c->SetEnabled(false);
+        Tool::SetActive(glass->Find("whole"), false);
+        Tool::SetActive(glass->Find("broken"), true);
+    }
 }
 
 void Player65::OnTriggerEnter(const engine::Contact& c) {

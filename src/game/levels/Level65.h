@@ -51,7 +51,6 @@ public:
     float MinVolDo() override;
     float MaxVolDo() override;
     void OnTriggerEnter(const engine::Contact& c) override;
-    void FixedUpdate() override;
 
 protected:
     void Start() override;

@@ -49,7 +49,8 @@ engine::Routine Player67::ShowLine() {
             sign->SetActive(false);
             continue;
         }
-        const float l = Tool::GetScreenBound('l'), r = Tool::GetScreenBound('r'), u = Tool::GetScreenBound('u');
+        const float l = Tool::GetScreenBound('l'), r = Tool::GetScreenBound('r'),
+                    u = Tool::GetScreenBound('u');
         const float y = std::min(u, at.y);
         engine::Vec2 place{at.x, u};
         if (at.x < l)

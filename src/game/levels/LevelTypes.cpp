@@ -39,6 +39,7 @@
 #include "game/levels/Level65.h"
 #include "game/levels/Level66.h"
 #include "game/levels/Level67.h"
+#include "game/levels/Level68.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
@@ -145,6 +146,8 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player66, Player65>("Player66");
     reg.Behaviour<Car66>("Car66");
     reg.Behaviour<Player67, Player65>("Player67");
+    reg.Behaviour<Player68, Player65>("Player68");
+    reg.Behaviour<Tip68, Tips>("Tip68");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
