@@ -13,8 +13,10 @@ using engine::Node;
 
 namespace level67 {
 constexpr float kOutMargin = 0.1f;
-// The marker's picture leans this far in from the edge it sits on, so it is seen whole.
-constexpr float kInset = 0.4f;
+// The marker's picture leans this far in from the edge it sits on, so it is seen whole; at the top, below
+// the meter and the slider.
+constexpr float kInset = 0.5f;
+constexpr float kInsetTop = 1.6f;
 }  // namespace level67
 
 void Player67::Start() {
@@ -36,8 +38,7 @@ void Player67::BreakCarDo() {
 }
 
 engine::Routine Player67::ShowLine() {
-    Node* sign = Need(kSign);
-    Node* img = Need(kSignImg);
+    const engine::NodeRef sign(Need(kSign)), img(Need(kSignImg));
     for (;;) {
         co_await engine::Wait(0.02);
         const World* w = world.Get();
@@ -60,7 +61,7 @@ engine::Routine Player67::ShowLine() {
         sign->SetPosition(engine::Vec3{place, sign->Position().z});
         if (img) {
             const float inX = place.x <= l ? level67::kInset : place.x >= r ? -level67::kInset : 0;
-            img->SetLocalPosition(engine::Vec3{inX, place.y >= u ? -level67::kInset : 0, 0});
+            img->SetLocalPosition(engine::Vec3{inX, place.y >= u ? -level67::kInsetTop : 0, 0});
         }
         sign->SetActive(true);
     }
