@@ -1,4 +1,6 @@
 // The chapters as a player goes through them: from the chapter screen, each level won, then "next".
+#include <sstream>
+
 #include "LevelRun.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/VoiceTimeline.h"
@@ -30,11 +32,62 @@ protected:
         ASSERT_TRUE(voice) << "Tip" << sceneNo << ": " << err;
         mic = &eng->AddService(std::make_unique<engine::Microphone>(*eng, std::move(voice)));
     }
+    // Steps the level until it is won, at most 90 s, giving the taps its hint lists at their times from the
+    // level's start, as a headless run's input script does.
+    bool WinWithTaps(int sceneNo) {
+        struct Tap {
+            double at;
+            std::string path;
+        };
+        std::vector<Tap> taps;
+        std::istringstream in(FilmInput(sceneNo));
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            Tap t;
+            std::string verb;
+            if (words >> t.at >> verb >> t.path && verb == "click") taps.push_back(t);
+        }
+        const std::string level = Active();
+        const double start = Now();
+        for (int i = 0; i < 90 * 60 && Active() != "Win"; ++i) {
+            for (auto& t : taps)
+                if (!t.path.empty() && Now() - start >= t.at && Active() == level) {
+                    Click(t.path);
+                    t.path.clear();
+                }
+            Frames(1);
+        }
+        return Active() == "Win";
+    }
     // A level started afresh: its voice, and the seed its headless runs start from, for levels that throw
     // dice.
     void BeginLevel(int sceneNo) {
         engine::Random::Seed(1);
         Listen(sceneNo);
+    }
+    // Plays `count` levels in play order from open number `first`, whose level the chapter screen has just
+    // been asked for: each won by its hint's voice (retried from the lose screen first where it gives in
+    // only on a later try), then "next".
+    void PlayThrough(int first, int count) {
+        int scene = game::Chapter::GetSenceNob(first);
+        for (int k = 0; k < count; ++k) {
+            const std::string level = "Level" + std::to_string(scene);
+            for (int t = 1; t < FilmTries(scene); ++t) {
+                ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+                ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
+                Frames(2);
+                Listen(scene);
+                Click("Canvas/bts/redo");
+            }
+            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+            ASSERT_TRUE(WinWithTaps(scene)) << level << " was not won by its hint's voice: " << Active();
+            Frames(2);
+            if (k + 1 < count) {
+                scene = game::Chapter::GetSenceNob(first + k + 1);
+                BeginLevel(scene);
+            }
+            Click("Canvas/next");
+        }
     }
 };
 
@@ -44,26 +97,11 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     ASSERT_TRUE(Load("Game"));
     game::Rms::Record(game::Rms::LEVELNO_KEY, first);
     Open("Chapter");
-    int scene = game::Chapter::GetSenceNob(first);
+    const int scene = game::Chapter::GetSenceNob(first);
     BeginLevel(scene);
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
-    for (int k = 0; k < s.levels; ++k) {
-        const std::string level = "Level" + std::to_string(scene);
-        // A level that gives in only on a later try is retried from the lose screen until then.
-        for (int t = 1; t < FilmTries(scene); ++t) {
-            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
-            ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
-            Frames(2);
-            Listen(scene);
-            Click("Canvas/bts/redo");
-        }
-        ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
-        ASSERT_TRUE(StepUntil("Win", 90)) << level << " was not won by its hint's voice: " << Active();
-        Frames(2);
-        scene = game::Chapter::GetSenceNob(first + k + 1);
-        if (k + 1 < s.levels) BeginLevel(scene);
-        Click("Canvas/next");
-    }
+    PlayThrough(first, s.levels);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(StepUntil(s.landsOn, 1)) << "after the last level: " << Active();
 }
 
@@ -75,13 +113,18 @@ const Stretch kStretches[] = {
      "Level17"},
     {"chapters 5 and 6 whole: levels 17 to 20, 85 to 88, 21 to 24 and 89 to 92, then on to chapter 7", 5, 16,
      "Level25"},
-    // Lands on "Level33" once level 33 is built.
-    {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then back to the chapters",
-     7, 16, "Chapter"},
+    {"chapters 7 and 8 whole: levels 25 to 28, 93 to 96, 29 to 32 and 97 to 100, then on to chapter 9", 7, 16,
+     "Level33"},
+    {"chapters 9 and 10 whole: levels 33 to 36, 101 to 104, 37 to 40 and 105 to 108, then on to chapter 11",
+     9, 16, "Level41"},
     {"chapters 11 and 12 whole: levels 41 to 44, 109 to 112, 45 to 48 and 113 to 116, then on to chapter 13",
      11, 16, "Level49"},
-    // Becomes the whole of chapters 13 and 14 (on to level 57) once levels 117 to 124 are built.
-    {"chapter 13, slots 1 to 4: levels 49 to 52, then back to the chapters while level 117 is not built", 13,
+    {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
+     "second try), then on to chapter 15",
+     13, 16, "Level57"},
+    // Becomes the whole of chapters 15 and 16 (on to level 65) once levels 125 to 128 and 133 to 136 are
+    // built.
+    {"chapter 15, slots 1 to 4: levels 57 to 60, then back to the chapters while level 125 is not built", 15,
      4, "Chapter"},
 };
 

@@ -152,6 +152,11 @@ protected:
         for (int i = 0; i < n; ++i) eng->Frame(1.0 / 60.0);
     }
     double Now() { return eng->GetClock().Time(); }
+    // The voice held at `voice` for `seconds`.
+    void Say(float voice, double seconds) {
+        loudness = voice;
+        Step(seconds);
+    }
     // Steps until `scene` is the active one, at most `seconds`; whether it is.
     bool StepUntil(const std::string& scene, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && Active() != scene; ++i) Frames(1);

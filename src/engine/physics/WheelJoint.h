@@ -5,17 +5,15 @@
 namespace engine {
 
 // Sits on a wheel: the wheel turns freely about the anchor, driven by the motor, and rides a spring along
-// the suspension axis of the connected body (the chassis, or the world), optionally held between travel
-// limits: a hard landing then can't push the wheel up into the chassis.
+// the suspension axis of the connected body (the chassis, or the world). Limits keep the ride between two
+// places on that axis; both at 0 pin the wheel to its anchor, so it only turns (a windmill, a crank).
 class WheelJoint : public Joint {
 public:
     float suspensionFrequency = 2;  // Hz; 0: no spring, the wheel slides freely along the axis
     float suspensionDampingRatio = 0.7f;
     float suspensionAngle = 90;  // world degrees when made; 90: up and down
     bool useLimits = false;
-    // Travel along the axis from where the wheel stood when the joint was made, in units: up the axis
-    // (towards the chassis when it points up) is positive.
-    float lowerTranslation = 0;
+    float lowerTranslation = 0;  // along the axis from where the wheel was when made
     float upperTranslation = 0;
 
     float JointAngle() const override;

@@ -16,7 +16,15 @@
 #include "game/levels/Level113.h"
 #include "game/levels/Level115.h"
 #include "game/levels/Level116.h"
+#include "game/levels/Level117.h"
+#include "game/levels/Level118.h"
+#include "game/levels/Level119.h"
 #include "game/levels/Level12.h"
+#include "game/levels/Level120.h"
+#include "game/levels/Level121.h"
+#include "game/levels/Level122.h"
+#include "game/levels/Level123.h"
+#include "game/levels/Level124.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
@@ -29,13 +37,21 @@
 #include "game/levels/Level27.h"
 #include "game/levels/Level28.h"
 #include "game/levels/Level29.h"
+#include "game/levels/Level33.h"
+#include "game/levels/Level37.h"
 #include "game/levels/Level4.h"
+#include "game/levels/Level40.h"
 #include "game/levels/Level41.h"
 #include "game/levels/Level45.h"
 #include "game/levels/Level49.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level53.h"
+#include "game/levels/Level57.h"
+#include "game/levels/Level58.h"
+#include "game/levels/Level59.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level60.h"
+#include "game/levels/Level61.h"
 #include "game/levels/Level65.h"
 #include "game/levels/Level66.h"
 #include "game/levels/Level67.h"
@@ -72,6 +88,8 @@
 #include "game/levels/Level98.h"
 #include "game/levels/Level99.h"
 #include "game/levels/Tip113.h"
+#include "game/levels/Tip117.h"
+#include "game/levels/Tip121.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -112,6 +130,20 @@ void RegisterLevelTypes(engine::Registry& reg) {
     // Chapter 8, slots 1 to 4: two heroes.
     reg.Behaviour<Player29, Player>("Player29").Field("player1", &Player29::player1);
     reg.Behaviour<Player29_1, Player29>("Player29_1");
+    // Chapter 9, slots 1 to 4: the triple jump.
+    reg.Behaviour<Player33, Player>("Player33");
+    // Chapter 10, slots 1 to 4: the spinning leg.
+    reg.Behaviour<Player37, Player>("Player37")
+        .Field("shortLeg", &Player37::shortLeg)
+        .Field("longLeg", &Player37::longLeg)
+        .Field("rotSpeed", &Player37::rotSpeed, level37::Turns);
+    reg.Behaviour<Tips37, Tips>("Tips37")
+        .Field("shortLeg", &Tips37::shortLeg)
+        .Field("longLeg", &Tips37::longLeg)
+        .Field("rotSpeed", &Tips37::rotSpeed, level37::Turns)
+        .Field("roteTime", &Tips37::roteTime, engine::AtLeast(0.1f))
+        .Field("walk_speed", &Tips37::walk_speed);
+    reg.Behaviour<Player40, Player37>("Player40");
     // Chapters 11 and 12: the world turned over by a sound (levels 42 to 44 too), and the hero who
     // replays what he heard (levels 46 to 48 too).
     reg.Behaviour<Player41, Player>("Player41");
@@ -137,6 +169,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("drop_time", &World49::drop_time, engine::AtLeast(0.1f));
     reg.Behaviour<Tips49, Tips>("Tips49").Field("drop_inv", &Tips49::drop_inv, engine::AtLeast(1));
     reg.Behaviour<Player53, Player>("Player53");
+    // Chapter 15, slots 1 to 4: the knife wheel.
+    reg.Behaviour<Player57, Player>("Player57")
+        .Field("stopAng", &Player57::stopAng)
+        .Field("stopTime", &Player57::stopTime)
+        .Field("minVolSpeed", &Player57::minVolSpeed, engine::AtLeast(1))
+        .Field("speedMul", &Player57::speedMul);
+    reg.Behaviour<Player58, Player57>("Player58");
+    reg.Behaviour<Player59, Player57>("Player59");
+    reg.Behaviour<Player60, Player59>("Player60");
+    // Chapter 16, slots 1 to 4: the turning ground (levels 62 to 64 are built from shared parts).
+    reg.Behaviour<Player61, Player>("Player61");
     // Chapter 17, slots 1 to 4: the voice-driven car.
     reg.Behaviour<Player65, Player>("Player65")
         .Field("speed_inv", &Player65::speed_inv, engine::AtLeast(0.0f))
@@ -248,6 +291,26 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player115, Player113>("Player115");
     reg.Behaviour<Player116, Player115>("Player116");
     reg.Behaviour<Tip113, Tips>("Tip113").Field("tipType", &Tip113::type);
+    // Chapter 13, slots 5 to 8: spitting.
+    reg.Behaviour<Player117, Player>("Player117").Field("lost_str", &Player117::lost_str);
+    reg.Behaviour<Slaver117>("Slaver117");
+    reg.Behaviour<Player118, Player117>("Player118").Field("keepNo", &Player118::keepNo, engine::AtLeast(1));
+    reg.Behaviour<Player119, Player117>("Player119")
+        .Field("slaver_no", &Player119::slaver_no, engine::AtLeast(1));
+    reg.Behaviour<Player120, Player118>("Player120");
+    reg.Behaviour<Tip117, Tips>("Tip117").Field("tipType", &Tip117::type);
+    // Chapter 14, slots 5 to 8: the shower, the new man, the fire truck and the song.
+    reg.Behaviour<Player121, Player>("Player121").Field("pump_no", &Player121::pump_no, engine::AtLeast(1));
+    reg.Behaviour<Player122, Player121>("Player122").Field("man_speed", &Player122::man_speed);
+    reg.Behaviour<Man122, GameSprite>("Man122");
+    reg.Behaviour<Player123, Player121>("Player123").Field("maxAng", &Player123::maxAng, engine::AtLeast(1));
+    reg.Behaviour<Shower123>("Shower123");
+    reg.Behaviour<Player124, Player121>("Player124")
+        .Field("throwNo", &Player124::throwNo, engine::AtLeast(1))
+        .Field("showSong", &Player124::showSong)
+        .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
+    reg.Behaviour<Pan124>("Pan124");
+    reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
 }
 
 void ResetLevelState() {

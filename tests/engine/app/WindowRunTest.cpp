@@ -69,13 +69,22 @@ TEST(WindowRun, OpensDrawsAndEndsCleanlyWhenToldToQuit) {
                 (dir.path() + "/d").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // A signal before SDL has set up its handlers would kill the game, not close it: wait for its window
+    // (on a loaded machine that can take seconds), then a moment of drawing.
+    const auto readLog = [&err] {
+        std::ifstream in(err);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    for (int i = 0; i < 300 && readLog().find("renderer ") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     ::kill(pid, SIGTERM);  // as closing the window does: SDL turns it into a quit
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    std::ifstream in(err);
     std::stringstream log;
-    log << in.rdbuf();
+    log << readLog();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << log.str();
     EXPECT_EQ(WEXITSTATUS(status), 0) << log.str();
     EXPECT_NE(log.str().find("renderer software"), std::string::npos) << log.str();

@@ -140,6 +140,30 @@ TEST_F(PhysicsTest, HingeLimitsHoldTheSwing) {
     EXPECT_NEAR(Wrap360(door->Rotation()), 315, 2);
 }
 
+// A leg on a wheel held by the world, heavy at one end: on the spring it sags under its own weight; with
+// its limits both at 0 it stays on its anchor and only turns, driven by the motor; the limits let go live.
+TEST_F(PhysicsTest, WheelLimitsPinItToItsAnchorWhileItTurns) {
+    Blank();
+    const char* leg = R"({"name": "%s", "position": [%d, 0], "components": [{"type": "Body", "mass": 5},
+        {"type": "BoxCollider", "size": [0.3, 2], "offset": [0, -1]},
+        {"type": "WheelJoint", "useMotor": true, "motorSpeed": 100, "useLimits": %s}]})";
+    char buf[512];
+    std::snprintf(buf, sizeof buf, leg, "pinned", 0, "true");
+    Node* pinned = Spawn(buf);
+    std::snprintf(buf, sizeof buf, leg, "sprung", 10, "false");
+    Node* sprung = Spawn(buf);
+    Step(1.8);  // half a turn at 100 degrees a second
+    EXPECT_NEAR(pinned->Position().x, 0, 0.01f);
+    EXPECT_NEAR(pinned->Position().y, 0, 0.01f);
+    EXPECT_LT(sprung->Position().y, -0.02f);
+    auto* wheel = pinned->GetComponent<WheelJoint>();
+    EXPECT_NEAR(wheel->JointSpeed(), 100, 1);
+    EXPECT_NEAR(Wrap360(pinned->Rotation()), 180, 3);  // clockwise from hanging down: now pointing up
+    wheel->useLimits = false;
+    Step(0.5);
+    EXPECT_LT(pinned->Position().y, -0.02f);
+}
+
 // A pendulum pushed round its anchor: as one rigid turn it keeps the speed, where the body's spin alone is
 // mostly taken back by the joint.
 TEST_F(PhysicsTest, HingeSpeedTurnsTheBodyRoundTheAnchor) {

@@ -63,4 +63,21 @@ TEST(CameraFixViewport, BarsOnTallAndWideScreens) {
     EXPECT_EQ(match, -1);
 }
 
+// A thing of the level's that reaches the goal wins it for the hero, with his line, not the lose line the
+// level set at its start.
+TEST_F(Behaviours, AThingThatTouchesTheGoalWinsWithTheHerosLine) {
+    Hero().win_str = "球替我拿到了旗子～";
+    game::Globe::strInfo = "对不起，是我天真！";
+    Build(
+        R"({"name": "goal", "tag": "win", "position": [3, -2], "components": [{"type": "BoxCollider", "size": [2, 0.4]}]})",
+        Find("world"));
+    Build(R"({"name": "ball", "position": [3, 0], "components": [{"type": "Body", "bodyType": "Dynamic"},
+        {"type": "CircleCollider", "radius": 0.2}, {"type": "TriggerWin"}]})",
+          Find("world"));
+    Step(1.5);
+    EXPECT_EQ(game::Globe::strInfo, "球替我拿到了旗子～");
+    Step(1);
+    EXPECT_EQ(Active(), "Win");
+}
+
 }  // namespace
