@@ -39,6 +39,26 @@ protected:
     }
 };
 
+// Every car level sets its lose line and the retry button's "我是老司机", and braking takes a voice much
+// louder than the usual jump.
+TEST_F(Car, EachCarLevelSetsItsTextsAndTheBrakeThreshold) {
+    const struct {
+        const char* scene;
+        const char* line;
+    } cases[] = {{"Level65", "对不起，我是新手~"},
+                 {"Level66", "对不起，车技不行~"},
+                 {"Level67", "对不起，车上不去~"},
+                 {"Level68", "对不起，路上有陷阱~"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        game::Globe::strInfo = game::Globe::endBtStr = "";
+        Open(c.scene);
+        EXPECT_EQ(game::Globe::strInfo, c.line);
+        EXPECT_EQ(game::Globe::endBtStr, "我是老司机");
+        EXPECT_EQ(Driver().jumpMinVol, 20);
+    }
+}
+
 // The accelerator adds 30 a reading up to 3000, and says so at the top; silence takes 15 a reading off,
 // to 0 and no lower. Both wheels always get the same speed.
 TEST_F(Car, TheMotorsRiseToTheTopSpeedAndSilenceBringsThemDown) {
