@@ -25,6 +25,10 @@
 #include "game/levels/Level122.h"
 #include "game/levels/Level123.h"
 #include "game/levels/Level124.h"
+#include "game/levels/Level125.h"
+#include "game/levels/Level126.h"
+#include "game/levels/Level127.h"
+#include "game/levels/Level128.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
@@ -90,6 +94,7 @@
 #include "game/levels/Tip113.h"
 #include "game/levels/Tip117.h"
 #include "game/levels/Tip121.h"
+#include "game/levels/Tip125.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -311,6 +316,14 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
     reg.Behaviour<Pan124>("Pan124");
     reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
+    // Chapter 15, slots 5 to 8: the hen and her egg.
+    reg.Behaviour<Player125, Player>("Player125");
+    reg.Behaviour<Player126, Player125>("Player126")
+        .Field("hatch_time", &Player126::hatch_time, engine::AtLeast(1))
+        .Field("chickWalk_sound", &Player126::chickWalk_sound);
+    reg.Behaviour<Player127, Player126>("Player127");
+    reg.Behaviour<Player128, Player127>("Player128").Field("wait_time", &Player128::wait_time, engine::AtLeast(1));
+    reg.Behaviour<Tip125, Tip77>("Tip125");
 }
 
 void ResetLevelState() {
