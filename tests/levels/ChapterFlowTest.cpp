@@ -122,9 +122,10 @@ const Stretch kStretches[] = {
     {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
      "second try), then on to chapter 15",
      13, 16, "Level57"},
-    // Becomes the whole of chapters 15 and 16 (on to level 65) once levels 133 to 136 are built.
-    {"chapter 15 whole: levels 57 to 60 and 125 to 128 (15-8 won by a minute's wait), then on to chapter 16",
-     15, 8, "Level61"},
+    // Lands on level 65 once chapter 17 is built.
+    {"chapters 15 and 16 whole: levels 57 to 60, 125 to 128 (15-8 won by a minute's wait), 61 to 64 and 133 "
+     "to 136 (16-7 won on its second try), then on to chapter 17",
+     15, 16, "Chapter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

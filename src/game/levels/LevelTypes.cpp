@@ -30,6 +30,10 @@
 #include "game/levels/Level127.h"
 #include "game/levels/Level128.h"
 #include "game/levels/Level13.h"
+#include "game/levels/Level133.h"
+#include "game/levels/Level134.h"
+#include "game/levels/Level135.h"
+#include "game/levels/Level136.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -324,6 +328,13 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player127, Player126>("Player127");
     reg.Behaviour<Player128, Player127>("Player128").Field("wait_time", &Player128::wait_time, engine::AtLeast(1));
     reg.Behaviour<Tip125, Tip77>("Tip125");
+    // Chapter 16, slots 5 to 8: the boxing kangaroo.
+    reg.Behaviour<Kangaroo133>("Kangaroo133");
+    reg.Behaviour<Player133, Player>("Player133");
+    reg.Behaviour<Player134, Player133>("Player134");
+    reg.Behaviour<Player135, Player134>("Player135")
+        .Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
+    reg.Behaviour<Player136, Player133>("Player136");
 }
 
 void ResetLevelState() {

@@ -20,7 +20,20 @@ namespace {
 // An X server of its own, on whatever display number is free.
 class VirtualDisplay {
 public:
+    // Two servers starting at once may pick the same number, and the loser dies: a few tries.
     VirtualDisplay() {
+        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) Start();
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    // Empty when no X server could be started.
+    const std::string& Name() const { return display_; }
+
+private:
+    void Start() {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -35,17 +48,20 @@ public:
         char buf[16] = {};
         const ssize_t n = pid_ > 0 ? ::read(fds[0], buf, sizeof buf - 1) : -1;
         ::close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
-    }
-    ~VirtualDisplay() {
         if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const pid_t gone = ::waitpid(pid_, nullptr, WNOHANG);
+        if (n <= 0 || gone != 0) {  // no number, or the server died
+            if (gone == 0) {
+                ::kill(pid_, SIGTERM);
+                ::waitpid(pid_, nullptr, 0);
+            }
+            pid_ = -1;
+            return;
+        }
+        display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
     }
-    // Empty when no X server could be started.
-    const std::string& Name() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
