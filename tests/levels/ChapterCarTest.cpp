@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 17, slots 1 to 4: the hero drives a car; speaking presses the accelerator, silence lets it slow,
 // a scream brakes hard. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kCarRows[] = {
     {"17-1: full speed, and a scream well before the thorns: the brake throws him over them to the flag.",
      "Level65", "0 0\n0.5 3\n6 45\n6.3 0\n", "win", "急刹车，人飞出去就到了！"},
     {"17-1: driving on into the thorny hedge.", "Level65", "0 0\n0.5 3\n", "lose",
@@ -35,6 +35,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted. In silence the car stands still and nothing wins for him.
-SHOUTY_LEVEL_TABLE(ChapterCar, kRows);
+SHOUTY_LEVEL_TABLE(ChapterCar, kCarRows);
 
 }  // namespace
