@@ -122,10 +122,9 @@ const Stretch kStretches[] = {
     {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
      "second try), then on to chapter 15",
      13, 16, "Level57"},
-    // Lands on level 65 once chapter 17 is built.
     {"chapters 15 and 16 whole: levels 57 to 60, 125 to 128 (15-8 won by a minute's wait), 61 to 64 and 133 "
      "to 136 (16-7 won on its second try), then on to chapter 17",
-     15, 16, "Chapter"},
+     15, 16, "Level65"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

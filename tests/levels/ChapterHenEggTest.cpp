@@ -8,7 +8,7 @@ namespace {
 // over the egg wakes at 5 s, roams from 10 s and pesters a hatching hero from 15 s; the hen eats it at
 // about 20 s. In 15-8 an eagle takes his chick; left alone, the egg hatches by itself at 60 s. Most rows
 // are a later play, the intro (4.5 s, once for the four) seen.
-const LevelRow kRows[] = {
+const LevelRow kHenEggRows[] = {
     {"15-5: a few steps, then a leap at the hen: she flies off.", "Level125",
      "0 0\n0.5 3\n0.7 0\n1 12\n1.3 0\n", "win", "吓跑鸡婆，一跳而过～", 1, 40, 1, "said125"},
     {"15-5: the first play: the intro, then a shout from where he stands.", "Level125", "0 0\n5 12\n5.3 0\n",
@@ -45,7 +45,7 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted. Silence never wins 15-5 to 15-7; in 15-8 waiting is the answer.
-SHOUTY_LEVEL_ROWS(ChapterHenEgg, kRows);
+SHOUTY_LEVEL_ROWS(ChapterHenEgg, kHenEggRows);
 INSTANTIATE_TEST_SUITE_P(ChapterHenEgg, SilenceNeverWins,
                          ::testing::Values("Level125", "Level126", "Level127"));
 

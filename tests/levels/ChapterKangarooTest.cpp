@@ -4,7 +4,7 @@ namespace {
 
 // The boxing kangaroo (16-5 to 16-8): a loud voice punches, later dodges or startles, instead of jumping.
 // Each row: the level's idea, then this way through. A first play sees each level's intro.
-const LevelRow kRows[] = {
+const LevelRow kKangarooRows[] = {
     {"16-5: walk up, stop a little way off and shout: the long punch lands and the kangaroo bounds off.",
      "Level133", "0 0\n7.5 3\n8.0 0\n8.6 12\n8.9 0\n", "win", "保持距离，一拳制胜～"},
     {"16-5: a punch thrown on the move lands too, and the slide after it towards the kangaroo changes "
@@ -60,6 +60,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the kangaroo never leaves by itself.
-SHOUTY_LEVEL_TABLE(ChapterKangaroo, kRows);
+SHOUTY_LEVEL_TABLE(ChapterKangaroo, kKangarooRows);
 
 }  // namespace

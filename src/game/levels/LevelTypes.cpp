@@ -64,6 +64,10 @@
 #include "game/levels/Level6.h"
 #include "game/levels/Level60.h"
 #include "game/levels/Level61.h"
+#include "game/levels/Level65.h"
+#include "game/levels/Level66.h"
+#include "game/levels/Level67.h"
+#include "game/levels/Level68.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
@@ -189,6 +193,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player60, Player59>("Player60");
     // Chapter 16, slots 1 to 4: the turning ground (levels 62 to 64 are built from shared parts).
     reg.Behaviour<Player61, Player>("Player61");
+    // Chapter 17, slots 1 to 4: the voice-driven car.
+    reg.Behaviour<Player65, Player>("Player65")
+        .Field("speed_inv", &Player65::speed_inv, engine::AtLeast(0.0f))
+        .Field("outCarAng", &Player65::outCarAng)
+        .Field("startSpeed", &Player65::startSpeed)
+        .Field("maxSpeed", &Player65::maxSpeed, engine::AtLeast(0.0f));
+    reg.Behaviour<Player66, Player65>("Player66");
+    reg.Behaviour<Car66>("Car66");
+    reg.Behaviour<Player67, Player65>("Player67");
+    reg.Behaviour<Player68, Player65>("Player68");
+    reg.Behaviour<Tip68, Tips>("Tip68");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
