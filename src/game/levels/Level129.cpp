@@ -17,7 +17,7 @@ using engine::NodeRef;
 
 namespace level129 {
 constexpr float kSpeed = 3, kStepPause = 0.1f;
-constexpr float kSaidTime = 2, kDropAfter = 2, kLandAfter = 1, kMovesAfter = 1;
+constexpr float kDropAfter = 2, kLandAfter = 1, kMovesAfter = 1;
 // His moves once he has landed: two quick ones with a shout each, four slow ones, and a last.
 constexpr float kQuickMove = 0.5f, kSlowMove = 2, kLastMove = 1;
 constexpr float kSaids1After = 6, kIntoAfter = 1;
@@ -31,11 +31,9 @@ void Player129::Start() {
     walk_fani = w ? w->GetComponent<FrameAnimation>() : nullptr;
     // His face stays his own: his feet no longer decide it.
     autoHeadLook = false;
-    // Up and down the hill he walks along the slope.
+    // Up the slope he walks along it.
     groundAngEnalbe = true;
     StartRoutine("Flash", Flash());
-    if (test)
-        if (engine::Body* b = rig.Get()) b->freezeRotation = true;
 }
 
 bool Player129::BeginFlash(const char* record, bool help) {
@@ -53,7 +51,7 @@ bool Player129::BeginFlash(const char* record, bool help) {
 
 engine::Routine Player129::Flash() {
     if (!BeginFlash("flash_129", true)) co_return;
-    Tool::ShowSaid(Need(kSaid), level129::kSaidTime);
+    Tool::ShowSaid(Need(kSaid), kSaidTime);
     co_await engine::Wait(level129::kDropAfter);
     node()->SetPosition(kDropAt);
     co_await engine::Wait(level129::kLandAfter);
@@ -70,20 +68,24 @@ engine::Routine Player129::Flash() {
     }
     ToBody("body6");
     co_await engine::Wait(level129::kLastMove);
-    Tool::ShowSaids(Need(kSaids), level129::kSaidTime);
+    Tool::ShowSaids(Need(kSaids), kSaidTime);
     co_await engine::Wait(level129::kSaids1After);
     co_await CloseIntro();
 }
 
 engine::Routine Player129::CloseIntro() {
     Node* saids1 = Need(kSaids1);
-    Tool::ShowSaids(saids1, level129::kSaidTime);
-    co_await engine::Wait(saids1 ? level129::kSaidTime * static_cast<float>(saids1->ChildCount()) : 0);
+    Tool::ShowSaids(saids1, kSaidTime);
+    co_await engine::Wait(SaidsTime(saids1));
     World* w = world.Get();
     if (!w || w->Decided()) co_return;
     w->Screen(1, 1, true);
     co_await engine::Wait(level129::kIntoAfter);
     if ((w = world.Get()) && !w->Decided()) IntoGame();
+}
+
+float Player129::SaidsTime(const Node* saids) {
+    return saids ? kSaidTime * static_cast<float>(saids->ChildCount()) : 0;
 }
 
 void Player129::IntoGame() {

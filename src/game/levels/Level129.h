@@ -67,6 +67,9 @@ protected:
     float WalkOn(int dir);
     // The intro's closing: the bubbles of saids1, a blackout, then play.
     engine::Routine CloseIntro();
+    // How long Tool::ShowSaids takes over these bubbles, two seconds each.
+    static float SaidsTime(const engine::Node* saids);
+    static constexpr float kSaidTime = 2;
 
     engine::Ref<FrameAnimation> walk_fani;
     engine::NodeRef door;

@@ -20,7 +20,7 @@ namespace level130 {
 constexpr float kCos = 0.25881907f, kSin = 0.9659258f;
 constexpr float kVolStep = 12;
 constexpr float kWindUp = 0.3f, kThrowPause = 1;
-constexpr float kSaidTime = 2, kSaidsAfter = 3, kIntoAfter = 1;
+constexpr float kSaidsAfter = 3;
 constexpr float kWinEvery = 1;
 }  // namespace level130
 
@@ -34,11 +34,11 @@ void Player130::Start() {
 
 engine::Routine Player130::Flash() {
     if (!BeginFlash("flash_130", true)) co_return;
-    Tool::ShowSaid(Need(kSaid), level130::kSaidTime);
+    Tool::ShowSaid(Need(kSaid), kSaidTime);
     co_await engine::Wait(level130::kSaidsAfter);
     Node* saids = Need(kSaids);
-    Tool::ShowSaids(saids, level130::kSaidTime);
-    co_await engine::Wait(saids ? level130::kSaidTime * static_cast<float>(saids->ChildCount()) : 0);
+    Tool::ShowSaids(saids, kSaidTime);
+    co_await engine::Wait(SaidsTime(saids));
     co_await CloseIntro();
 }
 

@@ -17,7 +17,6 @@ using engine::NodeRef;
 using engine::Tween;
 
 namespace level132 {
-constexpr float kSaidTime = 2;
 // The man sends him home: his words, then the stand, then the win.
 constexpr float kStandAfter = 4, kWinAfter = 0.5f;
 // The office: the man's words, his own, the man's question, the panel.
@@ -31,10 +30,6 @@ constexpr float kCamAhead = 2.2f, kCamMove = 0.2f, kDrop = 0.3f;
 constexpr float kLootFlash = 2, kLootCall = 2.5f, kLootBurst = 2, kLootEnd = 2;
 constexpr float kFlashTime = 0.1f;
 constexpr int kFlashLoops = 4;
-
-float SaidsTime(const Node* saids) {
-    return saids ? kSaidTime * static_cast<float>(saids->ChildCount()) : 0;
-}
 }  // namespace level132
 
 void Player132::Start() {
@@ -71,7 +66,7 @@ engine::Routine Player132::WaitToWin() {
         m->SetPosition(kManAt);
         m->SetActive(true);
     }
-    Tool::ShowSaids(Need(kSaids7), level132::kSaidTime);
+    Tool::ShowSaids(Need(kSaids7), kSaidTime);
     co_await engine::Wait(level132::kStandAfter);
     ToHead("init");
     ToBody("stand");
@@ -94,11 +89,11 @@ engine::Routine Player132::EndChoose() {
         Tween::MoveX(NodeRef(cam->node()), (door->Position().x + at.x) / 2, level132::kCamMove);
     if (Node* s3 = Need(kSaids3)) s3->SetPosition(at);
     ShowMan(true);
-    Tool::ShowSaids(Need(kSaids2), level132::kSaidTime);
+    Tool::ShowSaids(Need(kSaids2), kSaidTime);
     co_await engine::Wait(level132::kManGoes);
     ShowMan(false);
     co_await engine::Wait(level132::kSaids3After);
-    Tool::ShowSaids(Need(kSaids3), level132::kSaidTime);
+    Tool::ShowSaids(Need(kSaids3), kSaidTime);
     ToHead("jump");
     SoundManager::SoundEffects("ttt", 0.5f);
     co_await engine::Wait(level132::kManAgain);
@@ -133,7 +128,7 @@ void Player132::OnChoose(Node* tr) {
 
 engine::Routine Player132::Over() {
     ShowMan(true);
-    Tool::ShowSaids(Need(kSaids6), level132::kSaidTime);
+    Tool::ShowSaids(Need(kSaids6), kSaidTime);
     co_await engine::Wait(level132::kOverBack);
     ShowMan(false);
     World* w = world.Get();
@@ -186,9 +181,9 @@ engine::Routine Player132::Loot() {
     Node* bad1 = Need(kBadMan1);
     Node* saids4 = Need(kSaids4);
     Node* saids5 = Need(kSaids5);
-    const float closing = level132::kCamMove + level132::kDrop + level132::SaidsTime(saids4) +
-                          level132::SaidsTime(saids5) + level132::kLootFlash + level132::kLootCall +
-                          level132::kLootBurst + level132::kLootEnd;
+    const float closing = level132::kCamMove + level132::kDrop + SaidsTime(saids4) + SaidsTime(saids5) +
+                          level132::kLootFlash + level132::kLootCall + level132::kLootBurst +
+                          level132::kLootEnd;
     if (!w->EndAfter(closing, EndType::lose, kBadEnd)) co_return;
     w->isFollow = false;
     if (engine::Camera* cam = engine::Camera::Main(*scene()); cam && bad)
@@ -200,11 +195,11 @@ engine::Routine Player132::Loot() {
     }
     co_await engine::Wait(level132::kDrop);
     SoundManager::SoundEffects("pa", 0.5f);
-    Tool::ShowSaids(saids4, level132::kSaidTime);
-    co_await engine::Wait(level132::SaidsTime(saids4));
+    Tool::ShowSaids(saids4, kSaidTime);
+    co_await engine::Wait(SaidsTime(saids4));
     Tool::SetActive(bad1, true);
-    Tool::ShowSaids(saids5, level132::kSaidTime);
-    co_await engine::Wait(level132::SaidsTime(saids5));
+    Tool::ShowSaids(saids5, kSaidTime);
+    co_await engine::Wait(SaidsTime(saids5));
     ShowEndEat();
     SoundManager::SoundEffects("find", 0.5f);
     co_await engine::Wait(level132::kLootFlash);
