@@ -5,7 +5,7 @@ namespace {
 // Chapter 3, slots 5 to 8: the cook throws, a word catches, a shout kicks. The first play of the family
 // shows its intro (4 frames, 3.5 s) and the first throw comes 2 s after it; a later play ("flash_77" seen)
 // throws after a wait drawn from the seed. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kBunsRows[] = {
     {"3-5: one white bun; any voice catches, but only once it is thrown. First play: after the intro, a "
      "word as the bun flies in.",
      "Level77", "0 0\n5.8 3\n6.0 0\n", "win", "稳稳接住，包子是我的了～"},
@@ -46,6 +46,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted; silence never wins: the first bun always reaches a quiet hero.
-SHOUTY_LEVEL_TABLE(ChapterBuns, kRows);
+SHOUTY_LEVEL_TABLE(ChapterBuns, kBunsRows);
 
 }  // namespace

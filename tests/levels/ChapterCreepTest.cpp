@@ -6,7 +6,7 @@ namespace {
 // him (7-6 on); she may turn any second after her first four, and moving while she watches is caught. The
 // first play of the four opens with a talk of seven seconds, so the voices wait for it. Seed 1: she first
 // turns ten seconds after the talk.
-const LevelRow kRows[] = {
+const LevelRow kCreepRows[] = {
     {"7-5: talk without a pause and get to her before she turns: the naive win.", "Level93", "0 0\n7.5 3\n",
      "win", "对不起,是我天真~"},
     {"7-5: setting out late, he is still on his way when she turns.", "Level93", "0 0\n14 3\n", "lose",
@@ -36,6 +36,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterCreep, kRows);
+SHOUTY_LEVEL_TABLE(ChapterCreep, kCreepRows);
 
 }  // namespace

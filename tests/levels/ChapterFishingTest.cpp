@@ -5,7 +5,7 @@ namespace {
 // Fishing by voice (11-5 to 11-8): the voice does not move the hero, a shout pulls the rod up; the float
 // lies quiet for fish_time - 10 s, then each second a fish may bite. With the seed 1 the bites come at
 // 43 s (11-5), 13 s (11-6), 5 s (11-7) and 19 s (11-8), and each lasts a second.
-const LevelRow kRows[] = {
+const LevelRow kFishingRows[] = {
     {"11-5: a shout within the second the float dips lands the fish.", "Level109", "0 0\n43.3 12\n43.6 0\n",
      "win", "沉住气，鱼一咬钩就收杆～", 1, 60},
     {"11-5: a shout at the last moment of that second still lands it, though the bite's own second ends "
@@ -35,6 +35,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the bite is lost.
-SHOUTY_LEVEL_TABLE(ChapterFishing, kRows);
+SHOUTY_LEVEL_TABLE(ChapterFishing, kFishingRows);
 
 }  // namespace

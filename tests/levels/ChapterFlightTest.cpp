@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 3: the flapping hero (3-1, 3-4) and two levels of the shared parts that play on what 3-1 taught.
 // Each row: the level's idea, then this way through. A flap is a short shout while the hero falls.
-const LevelRow kRows[] = {
+const LevelRow kFlightRows[] = {
     {"3-1: the hero cannot walk and flaps only while falling; the cloud under him goes at 2 s. Let him drop, "
      "then flap in bursts under the thorny rock to the island: win.",
      "Level9", "0 0\n2.9 12\n3.15 0\n4.2 12\n4.45 0\n5.53 12\n5.78 0\n6.85 12\n7.1 0\n8.17 12\n8.42 0\n",
@@ -63,6 +63,6 @@ const LevelRow kRows[] = {
 
 // Every row plays as scripted, and silence never wins: the flapping hero drops into the pit, the walking one
 // stays put.
-SHOUTY_LEVEL_TABLE(ChapterFlight, kRows);
+SHOUTY_LEVEL_TABLE(ChapterFlight, kFlightRows);
 
 }  // namespace

@@ -65,6 +65,30 @@ protected:
         engine::Random::Seed(1);
         Listen(sceneNo);
     }
+    // Plays `count` levels in play order from open number `first`, whose level the chapter screen has just
+    // been asked for: each won by its hint's voice (retried from the lose screen first where it gives in
+    // only on a later try), then "next".
+    void PlayThrough(int first, int count) {
+        int scene = game::Chapter::GetSenceNob(first);
+        for (int k = 0; k < count; ++k) {
+            const std::string level = "Level" + std::to_string(scene);
+            for (int t = 1; t < FilmTries(scene); ++t) {
+                ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+                ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
+                Frames(2);
+                Listen(scene);
+                Click("Canvas/bts/redo");
+            }
+            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
+            ASSERT_TRUE(WinWithTaps(scene)) << level << " was not won by its hint's voice: " << Active();
+            Frames(2);
+            if (k + 1 < count) {
+                scene = game::Chapter::GetSenceNob(first + k + 1);
+                BeginLevel(scene);
+            }
+            Click("Canvas/next");
+        }
+    }
 };
 
 TEST_P(ChapterFlow, EveryLevelWonThenNext) {
@@ -73,26 +97,11 @@ TEST_P(ChapterFlow, EveryLevelWonThenNext) {
     ASSERT_TRUE(Load("Game"));
     game::Rms::Record(game::Rms::LEVELNO_KEY, first);
     Open("Chapter");
-    int scene = game::Chapter::GetSenceNob(first);
+    const int scene = game::Chapter::GetSenceNob(first);
     BeginLevel(scene);
     Click("Content/" + std::to_string(s.chapter) + "/items/" + std::to_string(scene));
-    for (int k = 0; k < s.levels; ++k) {
-        const std::string level = "Level" + std::to_string(scene);
-        // A level that gives in only on a later try is retried from the lose screen until then.
-        for (int t = 1; t < FilmTries(scene); ++t) {
-            ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
-            ASSERT_TRUE(StepUntil("Lost", 90)) << level << ": try " << t << " was not lost: " << Active();
-            Frames(2);
-            Listen(scene);
-            Click("Canvas/bts/redo");
-        }
-        ASSERT_TRUE(StepUntil(level, 1)) << "not in " << level << " but " << Active();
-        ASSERT_TRUE(WinWithTaps(scene)) << level << " was not won by its hint's voice: " << Active();
-        Frames(2);
-        scene = game::Chapter::GetSenceNob(first + k + 1);
-        if (k + 1 < s.levels) BeginLevel(scene);
-        Click("Canvas/next");
-    }
+    PlayThrough(first, s.levels);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(StepUntil(s.landsOn, 1)) << "after the last level: " << Active();
 }
 
@@ -113,10 +122,9 @@ const Stretch kStretches[] = {
     {"chapters 13 and 14 whole: levels 49 to 52, 117 to 120, 53 to 56 and 121 to 124 (14-8 won on its "
      "second try), then on to chapter 15",
      13, 16, "Level57"},
-    // Becomes the whole of chapters 15 and 16 (on to level 65) once levels 125 to 128 and 133 to 136 are
-    // built.
-    {"chapter 15, slots 1 to 4: levels 57 to 60, then back to the chapters while level 125 is not built", 15,
-     4, "Chapter"},
+    {"chapters 15 and 16 whole: levels 57 to 60, 125 to 128 (15-8 won by a minute's wait), 61 to 64 and 133 "
+     "to 136 (16-7 won on its second try), then on to chapter 17",
+     15, 16, "Level65"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));

@@ -34,7 +34,7 @@ const std::string kGooseIntoTheStep105 = kUp105 + "10.9 3\n12.5 12\n12.9 0\n";
 const std::string kGooseIntoTheGap106 = kUp106 + "20.2 12\n20.6 0\n21.7 3\n";
 const std::string kGooseTipsOver108 = kUp108 + "23 12\n23.4 0\n24.6 3\n";
 
-const LevelRow kRows[] = {
+const LevelRow kGooseRows[] = {
     {"10-5: away from the goose up four steps to the bowl, then the goose up the same steps to him. Win.",
      "Level105", kWin105.c_str(), "win", "把鹅抱回家，裤子保住了～"},
     {"10-5: standing still, he is caught as soon as the bubbles are over.", "Level105", "0 0\n", "lose",
@@ -71,6 +71,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterGoose, kRows);
+SHOUTY_LEVEL_TABLE(ChapterGoose, kGooseRows);
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 // The shot by voice (6-5 to 6-7): after the talk the gun is ready for a moment, and the first loud moment
 // after a quieter one fires it. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kGunRows[] = {
     {"6-5: the camera swings to the rival; a short shout once it is there fires first.", "Level89",
      "0 0\n5 12\n5.3 0\n", "win", "比我快？下辈子吧～"},
     {"6-5: as soon as the swing ends is not too soon.", "Level89", "0 0\n4.6 12\n4.85 0\n", "win",
@@ -31,7 +31,7 @@ const LevelRow kRows[] = {
      "对不起,我被yin了!"},
 };
 
-SHOUTY_LEVEL_TABLE(ChapterGun, kRows);
+SHOUTY_LEVEL_TABLE(ChapterGun, kGunRows);
 
 // 6-8 is won by waiting: the gun is ready all along and any shot loses in the end.
 const LevelRow kEmperorRows[] = {

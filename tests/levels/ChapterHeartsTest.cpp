@@ -4,7 +4,7 @@ namespace {
 
 // Courting by voice (2-5 to 2-8): every shout sends a heart, talking sends none, the hero never walks.
 // Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kHeartsRows[] = {
     {"2-5: shout twenty hearts to her and stop: she walks over and kisses him, though her walk is longer "
      "than the pause that would lose while courting.",
      "Level73", "0 0\n0.5 12\n6.5 0\n", "win", "爱心送够了，她跑过来亲了我一口～"},
@@ -40,6 +40,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterHearts, kRows);
+SHOUTY_LEVEL_TABLE(ChapterHearts, kHeartsRows);
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 // The apple tree (1-4) and the hen's family (2-1, 2-2, 2-4). Each row: the level's idea, then this way
 // through.
-const LevelRow kRows[] = {
+const LevelRow kHenRows[] = {
     {"1-4: walking under the tree drops an apple just ahead of the hero, where a hero who hesitates "
      "would be. Keep walking without a break: it falls behind him.",
      "Level4", "0 0\n0.5 3\n", "win", "一口气走过去，苹果砸了个空～"},
@@ -48,6 +48,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: in 30 s of quiet nothing carries the hero home.
-SHOUTY_LEVEL_TABLE(ChapterHen, kRows);
+SHOUTY_LEVEL_TABLE(ChapterHen, kHenRows);
 
 }  // namespace

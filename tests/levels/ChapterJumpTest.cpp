@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 14: the hero who cannot walk; a normal sound does nothing, a loud one hops him. Each row: the
 // level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kJumpRows[] = {
     {"14-1: a shout kept up hops him away from the roller, onto the stone that drops into the pit as he "
      "lands before it, and on to the flag.",
      "Level53", "0 0\n0.5 12\n", "win", "不会走路，跳着也能到～"},
@@ -31,6 +31,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted. In silence nothing moves him and nothing wins for him.
-SHOUTY_LEVEL_TABLE(ChapterJump, kRows);
+SHOUTY_LEVEL_TABLE(ChapterJump, kJumpRows);
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 // The knife wheel (15-1 to 15-4): the voice spins the wheel the hero rides, louder spins faster, silence
 // stops it at once. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kKnifeWheelRows[] = {
     {"15-1: the cleaver chops across the road. Stop short of it, shout as it hits the block, and he is "
      "under it only while it is up.",
      "Level57", "0 0\n0.5 3\n2.5 0\n4.35 12\n", "win", "一声大吼，冲过菜刀～"},
@@ -47,6 +47,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the wheel stays where it is.
-SHOUTY_LEVEL_TABLE(ChapterKnifeWheel, kRows);
+SHOUTY_LEVEL_TABLE(ChapterKnifeWheel, kKnifeWheelRows);
 
 }  // namespace

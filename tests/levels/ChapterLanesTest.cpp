@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 13: the lane-dodging row of three. A normal sound moves it a lane left, a loud one a lane right,
 // and things fall a step each second. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kLanesRows[] = {
     {"13-1: two left, three right, then one more right under the star: the starred figure lets the last "
      "wall, with its gap two wide, through.",
      "Level49", "0 0\n0.5 3\n1.3 0\n3.2 12\n4.7 0\n7.3 12\n7.6 0\n", "win", "吃了星星，穿墙而过～"},
@@ -35,6 +35,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: something always falls on the row where it starts.
-SHOUTY_LEVEL_TABLE(ChapterLanes, kRows);
+SHOUTY_LEVEL_TABLE(ChapterLanes, kLanesRows);
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 // him and spins the leg once round, a shout at twice its length, which it keeps until a word; in 10-2 and
 // 10-3 the hero is the ordinary one and the leg swings or spins by itself. Each row: the level's idea, then
 // this way through.
-const LevelRow kRows[] = {
+const LevelRow kLegRows[] = {
     {"10-1: a shout before the hedgehog: the long leg kicks it into the ditch and then hangs in the way; a "
      "word spins it short, and he walks on, through the lever that slides the bridge out, to the flag.",
      "Level37", "0 0\n3.0 12\n3.2 0\n7.5 3\n7.7 0\n", "win", "大喊踢走刺猬，说话收回长腿～"},
@@ -34,6 +34,6 @@ const LevelRow kRows[] = {
      "0 0\n1.5 12\n1.7 0\n5.5 3\n5.7 0\n", "lose", "桥还没修好，掉下去了！"},
 };
 
-SHOUTY_LEVEL_TABLE(ChapterLeg, kRows);
+SHOUTY_LEVEL_TABLE(ChapterLeg, kLegRows);
 
 }  // namespace

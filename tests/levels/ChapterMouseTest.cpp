@@ -6,7 +6,7 @@ namespace {
 // up and, close by, come for the cheese; a shout grabs in front of the hero. With the seed 1 the mouse runs
 // in for the cheese at 28.3 s in 12-5, at the hero at 27.5 s in 12-6, leaps for the held cheese at 55 s in
 // 12-7, and comes up to a hero who never walked at 6 s in 12-8.
-const LevelRow kRows[] = {
+const LevelRow kMouseRows[] = {
     {"12-5: walk up to the cheese, keep still, and grab the mouse as it runs in.", "Level113",
      "0 0\n0.5 3\n1.5 0\n28.3 12\n28.6 0\n", "win", "等它自己送上门，一把抓住～"},
     {"12-5: standing back where he starts, the mouse takes the cheese.", "Level113", "0 0\n", "lose",
@@ -38,6 +38,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the mouse gets the cheese.
-SHOUTY_LEVEL_TABLE(ChapterMouse, kRows);
+SHOUTY_LEVEL_TABLE(ChapterMouse, kMouseRows);
 
 }  // namespace

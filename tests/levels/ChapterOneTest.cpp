@@ -3,7 +3,7 @@
 namespace {
 
 // The first levels: built from the shared parts only. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kOneRows[] = {
     {"1-1 teaches the voice: speak to walk, shout at the edge to jump the thorn pit. Walk and jump: win.",
      "Level1", "0 0\n0.5 3\n1.6 12\n1.9 3\n", "win", "原来喊一声就能跳！"},
     {"1-1: walking on without a shout drops the hero on the thorns.", "Level1", "0 0\n0.5 3\n", "lose",
@@ -38,6 +38,6 @@ const LevelRow kRows[] = {
 
 // Every row plays as scripted, and silence never wins: in 30 s of quiet the hero does not move and nothing
 // ends the level.
-SHOUTY_LEVEL_TABLE(ChapterOne, kRows);
+SHOUTY_LEVEL_TABLE(ChapterOne, kOneRows);
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr const char* kBreathing =
 
 // Peeing by voice (1-5 to 1-8): the stream flows all the time and a kept-up sound, soft or loud, sends it
 // farther and steeper. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kPeeRows[] = {
     {"1-5: the ant sniffs about at the far end of the stream's reach before it marches on the sweet. One "
      "long sound keeps the stream there and drowns it.",
      "Level69", "0 0\n0.5 3\n", "win", "蚂蚁淹晕了，糖还是我的～"},
@@ -47,6 +47,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the quiet stream dribbles at the hero's feet.
-SHOUTY_LEVEL_TABLE(ChapterPee, kRows);
+SHOUTY_LEVEL_TABLE(ChapterPee, kPeeRows);
 
 }  // namespace

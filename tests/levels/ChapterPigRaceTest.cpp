@@ -24,7 +24,7 @@ const std::string kRace104 =
 // 9-6: the same, and a hop right under the first hanging grass.
 const std::string kHopUnderGrass102 = "0 0\n0.5 3\n5.47 12\n5.62 3\n7.2 12\n7.35 3\n8.8 12\n8.95 3\n";
 
-const LevelRow kRows[] = {
+const LevelRow kPigRaceRows[] = {
     {"9-5: a hat and a gun jump on him, the pig trots under him, and he races: talk all the way and hop "
      "every "
      "stone and tuft. Win.",
@@ -57,6 +57,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterPigRace, kRows);
+SHOUTY_LEVEL_TABLE(ChapterPigRace, kPigRaceRows);
 
 }  // namespace

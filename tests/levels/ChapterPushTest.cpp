@@ -5,7 +5,7 @@ namespace {
 // Pushing by voice (8-5 to 8-8): any sound pushes, silence throws the pushing away, fifteen pushes in a row
 // drop the poop. Seed 1: the mosquito comes at 19 s (8-5: then at 42 s); in 8-6 to 8-8 the fish pass under
 // him, swimming left, from 3.9 to 6.2 s and from 19.9 to 22.2 s, and the dog comes at 20 s.
-const LevelRow kRows[] = {
+const LevelRow kPushRows[] = {
     {"8-5: push from the start, shouting or talking: the poop drops long before the mosquito comes.",
      "Level97", "0 0\n0.5 3\n", "win", "终于拉出来了，好舒服～"},
     {"8-5: shouting pushes too.", "Level97", "0 0\n0.5 12\n", "win", "终于拉出来了，好舒服～"},
@@ -46,6 +46,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterPush, kRows);
+SHOUTY_LEVEL_TABLE(ChapterPush, kPushRows);
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 // Chapter 12: the hero who replays what he heard. The first visit of each level opens with the camera
 // showing the way to the flag (9 s), so the voices start after it; then the level records from the first
 // sound to a pause of 1.2 s, and he replays it. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kRecorderRows[] = {
     {"12-1: one long say: replayed, it walks him through the lever, which slides the flag's island over, and "
      "on to the flag.",
      "Level45", "0 0\n9.5 3\n14 0\n", "win", "他学我说话，一步不差～"},
@@ -36,6 +36,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: nothing is recorded and he never moves.
-SHOUTY_LEVEL_TABLE(ChapterRecorder, kRows);
+SHOUTY_LEVEL_TABLE(ChapterRecorder, kRecorderRows);
 
 }  // namespace

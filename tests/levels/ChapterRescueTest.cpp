@@ -6,7 +6,7 @@ namespace {
 // first play shows its intro and puts him on the ring at 5 s (the voice counts from 6 s); a later play
 // (its intro seen) puts him there at once. The man hangs himself dieTime seconds after the ring. Each row:
 // the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kRescueRows[] = {
     {"4-5: one word sets him swinging; as he swings forward the second time a shout throws him onto the "
      "man's ledge. First play.",
      "Level81", "0 0\n6.1 3\n6.2 0\n8.5 20\n8.7 0\n", "win", "对不起，游戏不能开挂~~"},
@@ -39,6 +39,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted; silence never wins: the man hangs himself while the hero hangs on.
-SHOUTY_LEVEL_TABLE(ChapterRescue, kRows);
+SHOUTY_LEVEL_TABLE(ChapterRescue, kRescueRows);
 
 }  // namespace

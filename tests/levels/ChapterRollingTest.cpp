@@ -5,7 +5,7 @@ namespace {
 // Chapter 5: the rolling hero (17 to 19, and 20 with its bar and the sign to heaven). The voice only
 // pushes him, harder the louder, and he rolls on by himself. Each row: the level's idea, then this way
 // through.
-const LevelRow kRows[] = {
+const LevelRow kRollingRows[] = {
     {"5-1: a thorn pit too wide for a slow roll. Shout all the way to the edge and he flies across.",
      "Level17", "0 0\n0.5 12\n", "win", "喊得越响，滚得越快～"},
     {"5-1: speaking softly, as the help says, rolls him gently off the edge into the pit.", "Level17",
@@ -35,6 +35,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: a quiet ball never moves.
-SHOUTY_LEVEL_TABLE(ChapterRolling, kRows);
+SHOUTY_LEVEL_TABLE(ChapterRolling, kRollingRows);
 
 }  // namespace

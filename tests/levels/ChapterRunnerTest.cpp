@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 6: the runner who never stops (21, 23, 24) and the boulder (22). Each row: the level's idea,
 // then this way through.
-const LevelRow kRows[] = {
+const LevelRow kRunnerRows[] = {
     {"6-1: he walks on in silence too; a shout at each thorn pit jumps it.", "Level21",
      "0 0\n1.3 12\n1.5 0\n3.5 12\n3.7 0\n", "win", "停不下来，那就跳！"},
     {"6-1: keeping quiet, as the help says, does not stop him: he walks into the first pit.", "Level21",
@@ -32,6 +32,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the runner walks into the danger ahead.
-SHOUTY_LEVEL_TABLE(ChapterRunner, kRows);
+SHOUTY_LEVEL_TABLE(ChapterRunner, kRunnerRows);
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr const char* kFire123Later =
 // waters; each pan dodged at once, the fourth splash wins. The song of the first try follows.
 constexpr const char* kDodge124 = "0 0\n2.12 3\n2.42 0\n6.12 3\n6.42 0\n22.30 3\n34.00 0\n";
 
-const LevelRow kRows[] = {
+const LevelRow kShowerRows[] = {
     {"14-5: one soft sound kept up from the moment he may: fifty strokes of the pump without a pause, and "
      "the water comes back.",
      "Level121", "0 0\n19.5 3\n", "win", "踩了五十下，终于有水了～", 1, 50},
@@ -80,6 +80,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterShower, kRows);
+SHOUTY_LEVEL_TABLE(ChapterShower, kShowerRows);
 
 }  // namespace

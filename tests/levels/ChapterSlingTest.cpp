@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 4: the slingshot (13, 16), the stamps (14) and the stone (15). Each row: the level's idea, then
 // this way through.
-const LevelRow kRows[] = {
+const LevelRow kSlingRows[] = {
     {"4-1: the first slingshot. The lever in front of it sinks it: jump the lever, walk into the sling, a "
      "short tug (about a second of voice) and silence; after landing walk on through the second lever, "
      "which takes the thorn wall away.",
@@ -49,6 +49,6 @@ const LevelRow kRows[] = {
 
 // Every row plays as scripted, and silence never wins: the stamps, the stone and the cloud all pass a quiet
 // hero by.
-SHOUTY_LEVEL_TABLE(ChapterSling, kRows);
+SHOUTY_LEVEL_TABLE(ChapterSling, kSlingRows);
 
 }  // namespace

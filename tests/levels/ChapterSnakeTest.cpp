@@ -11,7 +11,7 @@ constexpr const char* kDodging = "0 0\n0.5 3\n12.3 12\n12.55 3\n23.2 12\n23.45 3
 
 // Dragging the snake by voice (5-5 to 5-8): it crawls home to the right edge, sound walks the hero to it
 // and drags it back by the tail, silence lets go. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kSnakeRows[] = {
     {"5-5: one sound kept up walks him to the snake and drags it back to his start.", "Level85",
      "0 0\n0.5 3\n", "win", "抓住尾巴拖回来，蛇也怕我～"},
     {"5-5: in silence the snake crawls into its burrow.", "Level85", "0 0\n", "lose", "对不起，让你回家了!"},
@@ -40,6 +40,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the snake gets home.
-SHOUTY_LEVEL_TABLE(ChapterSnake, kRows);
+SHOUTY_LEVEL_TABLE(ChapterSnake, kSnakeRows);
 
 }  // namespace

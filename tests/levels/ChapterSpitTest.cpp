@@ -5,7 +5,7 @@ namespace {
 // Spitting (13-5 to 13-8): a loud voice spits a gob up and to the right at 45 degrees, its speed the
 // loudness over 7; talking does nothing. A scream (45) carries to the man; a shout (12) dribbles at the
 // hero's feet. On a first start 13-5 and 13-6 open with three bubbles of talk: he may spit from 6 s.
-const LevelRow kRows[] = {
+const LevelRow kSpitRows[] = {
     {"13-5: after the talk, one scream: the gob lands on the man and he sits down.", "Level117",
      "0 0\n6.3 45\n7 0\n", "win", "一口命中，他服了～"},
     {"13-5: a voice loud enough to spit but too soft to carry: the gob lands short of him, a miss.",
@@ -37,7 +37,7 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins.
-SHOUTY_LEVEL_TABLE(ChapterSpit, kRows);
+SHOUTY_LEVEL_TABLE(ChapterSpit, kSpitRows);
 
 // 13-8, where waiting is the way.
 const LevelRow kWaitRows[] = {

@@ -5,7 +5,7 @@ namespace {
 // Chapter 9, slots 1 to 4: the triple jumper. One shout is three hops, each as strong as the shout and each
 // taken as he lands; the voice goes unheard meanwhile; uphill a hop goes straight up. Each row: the level's
 // idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kTripleJumpRows[] = {
     {"9-1: two pits with a pillar, a thorny ledge low over the far bank. A shout at once: short of the pit, "
      "onto the pillar, onto the far bank before the ledge; then a word walks him under it.",
      "Level33", "0 0\n0.8 12\n1.0 0\n5.6 3\n", "win", "原地起跳，三下刚刚好～"},
@@ -35,6 +35,6 @@ const LevelRow kRows[] = {
      "走到沟底，扎脚了！"},
 };
 
-SHOUTY_LEVEL_TABLE(ChapterTripleJump, kRows);
+SHOUTY_LEVEL_TABLE(ChapterTripleJump, kTripleJumpRows);
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 11: the hero who walks all the time and whom any sound turns over, floor to ceiling and back; a
 // sound reaches him only while he stands on something. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kTurnOverRows[] = {
     {"11-1: up over the pit, through the star, down before the hole in the ceiling, over the risen block, up "
      "over the thorns that pop out of the floor, and upside down into the flag that flies up to meet him.",
      "Level41", "0 0\n0.8 3\n1.1 0\n3.5 3\n3.8 0\n5.7 3\n6.0 0\n", "win", "天翻地覆，终于到了～"},
@@ -49,6 +49,6 @@ const LevelRow kRows[] = {
 
 // Every row plays as scripted, and silence never wins: he walks into the first danger, or stands at 11-3's
 // wall.
-SHOUTY_LEVEL_TABLE(ChapterTurnOver, kRows);
+SHOUTY_LEVEL_TABLE(ChapterTurnOver, kTurnOverRows);
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 // The turning ground (16-1 to 16-4): the voice turns the board under the hero (16-1), and ground that
 // turns by itself or under his weight (16-2 to 16-4). Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kTurningGroundRows[] = {
     {"16-1: a loud sound turns the board clockwise: its right end goes down and he slides off onto the "
      "flag.",
      "Level61", "0 0\n0.5 12\n", "win", "大喊一声，木板往右倒～"},
@@ -42,6 +42,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: standing still takes him nowhere.
-SHOUTY_LEVEL_TABLE(ChapterTurningGround, kRows);
+SHOUTY_LEVEL_TABLE(ChapterTurningGround, kTurningGroundRows);
 
 }  // namespace

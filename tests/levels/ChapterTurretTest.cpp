@@ -5,7 +5,7 @@ namespace {
 // Chapter 7, slots 1 to 4: the turret (25, 26) and the ring of bullets (27, 28). Viruses come from
 // directions drawn at random, so the turret's rows hold for the default seed (1); a ring that turns stops
 // them from whatever side they come. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kTurretRows[] = {
     {"7-1: the turret spins by itself and a shout fires; a short shout each time the gun points at a "
      "virus, the fourth (with the flag) last.",
      "Level25", "0 0\n4.1 12\n4.3 0\n7.2 12\n7.4 0\n10.48 12\n10.68 0\n14.99 12\n15.19 0\n", "win",
@@ -39,6 +39,6 @@ const LevelRow kRows[] = {
 };
 
 // Every row plays as scripted, and silence never wins: the viruses reach a quiet hero.
-SHOUTY_LEVEL_TABLE(ChapterTurret, kRows);
+SHOUTY_LEVEL_TABLE(ChapterTurret, kTurretRows);
 
 }  // namespace

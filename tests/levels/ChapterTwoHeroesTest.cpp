@@ -4,7 +4,7 @@ namespace {
 
 // Chapter 8, slots 1 to 4: two heroes on the two faces of one strip, walking in silence; a word jumps the
 // microphone's hero, a shout his partner. Each row: the level's idea, then this way through.
-const LevelRow kRows[] = {
+const LevelRow kTwoHeroesRows[] = {
     {"8-1: the spike ball below flips on top as they come; a word as it lands jumps the top hero over it.",
      "Level29", "0 0\n2.1 3\n2.3 0\n", "win", "上下一条心～"},
     {"8-1: a shout for the ball below, as the help says: it has flipped, and the top hero walks into it.",
@@ -36,6 +36,6 @@ const LevelRow kRows[] = {
 
 // Every row plays as scripted, and silence never wins: standing still is not on offer, and walking on
 // meets every danger.
-SHOUTY_LEVEL_TABLE(ChapterTwoHeroes, kRows);
+SHOUTY_LEVEL_TABLE(ChapterTwoHeroes, kTwoHeroesRows);
 
 }  // namespace

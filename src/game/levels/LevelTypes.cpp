@@ -25,7 +25,19 @@
 #include "game/levels/Level122.h"
 #include "game/levels/Level123.h"
 #include "game/levels/Level124.h"
+#include "game/levels/Level125.h"
+#include "game/levels/Level126.h"
+#include "game/levels/Level127.h"
+#include "game/levels/Level128.h"
+#include "game/levels/Level129.h"
 #include "game/levels/Level13.h"
+#include "game/levels/Level130.h"
+#include "game/levels/Level131.h"
+#include "game/levels/Level132.h"
+#include "game/levels/Level133.h"
+#include "game/levels/Level134.h"
+#include "game/levels/Level135.h"
+#include "game/levels/Level136.h"
 #include "game/levels/Level14.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
@@ -52,6 +64,10 @@
 #include "game/levels/Level6.h"
 #include "game/levels/Level60.h"
 #include "game/levels/Level61.h"
+#include "game/levels/Level65.h"
+#include "game/levels/Level66.h"
+#include "game/levels/Level67.h"
+#include "game/levels/Level68.h"
 #include "game/levels/Level69.h"
 #include "game/levels/Level70.h"
 #include "game/levels/Level71.h"
@@ -86,6 +102,7 @@
 #include "game/levels/Tip113.h"
 #include "game/levels/Tip117.h"
 #include "game/levels/Tip121.h"
+#include "game/levels/Tip125.h"
 #include "game/levels/Tip77.h"
 
 namespace game {
@@ -176,6 +193,17 @@ void RegisterLevelTypes(engine::Registry& reg) {
     reg.Behaviour<Player60, Player59>("Player60");
     // Chapter 16, slots 1 to 4: the turning ground (levels 62 to 64 are built from shared parts).
     reg.Behaviour<Player61, Player>("Player61");
+    // Chapter 17, slots 1 to 4: the voice-driven car.
+    reg.Behaviour<Player65, Player>("Player65")
+        .Field("speed_inv", &Player65::speed_inv, engine::AtLeast(0.0f))
+        .Field("outCarAng", &Player65::outCarAng)
+        .Field("startSpeed", &Player65::startSpeed)
+        .Field("maxSpeed", &Player65::maxSpeed, engine::AtLeast(0.0f));
+    reg.Behaviour<Player66, Player65>("Player66");
+    reg.Behaviour<Car66>("Car66");
+    reg.Behaviour<Player67, Player65>("Player67");
+    reg.Behaviour<Player68, Player65>("Player68");
+    reg.Behaviour<Tip68, Tips>("Tip68");
     // Chapter 1, slots 5 to 8: peeing by voice.
     reg.Behaviour<Player69, Player>("Player69");
     reg.Behaviour<Ant69>("Ant69").Field("life", &Ant69::life);
@@ -296,6 +324,32 @@ void RegisterLevelTypes(engine::Registry& reg) {
         .Field("washingNo", &Player124::washingNo, engine::AtLeast(1));
     reg.Behaviour<Pan124>("Pan124");
     reg.Behaviour<Tip121, Tips>("Tip121").Field("tipType", &Tip121::type);
+    // Chapter 15, slots 5 to 8: the hen and her egg.
+    reg.Behaviour<Player125, Player>("Player125");
+    reg.Behaviour<Player126, Player125>("Player126")
+        .Field("hatch_time", &Player126::hatch_time, engine::AtLeast(1))
+        .Field("chickWalk_sound", &Player126::chickWalk_sound);
+    reg.Behaviour<Player127, Player126>("Player127");
+    reg.Behaviour<Player128, Player127>("Player128")
+        .Field("wait_time", &Player128::wait_time, engine::AtLeast(1));
+    reg.Behaviour<Tip125, Tip77>("Tip125");
+    // Chapter 17, slots 5 to 8: the buckets of dung.
+    reg.Behaviour<Player129, Player>("Player129").Field("dir_x", &Player129::dir_x);
+    reg.Behaviour<Bucket129>("Bucket129");
+    reg.Behaviour<Player130, Player129>("Player130").Field("shitNo", &Player130::shitNo, engine::AtLeast(1));
+    reg.Behaviour<Shit130>("Shit130");
+    reg.Behaviour<Player131, Player130>("Player131");
+    reg.Behaviour<Player132, Player131>("Player132")
+        .Field("testEnd", &Player132::testEnd)
+        .Field("testLoot", &Player132::testLoot)
+        .Field("waitTime", &Player132::waitTime, engine::AtLeast(1));
+    // Chapter 16, slots 5 to 8: the boxing kangaroo.
+    reg.Behaviour<Kangaroo133>("Kangaroo133");
+    reg.Behaviour<Player133, Player>("Player133");
+    reg.Behaviour<Player134, Player133>("Player134");
+    reg.Behaviour<Player135, Player134>("Player135")
+        .Field("boxingNo", &Player135::boxingNo, engine::AtLeast(1));
+    reg.Behaviour<Player136, Player133>("Player136");
 }
 
 void ResetLevelState() {

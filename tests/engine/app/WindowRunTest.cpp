@@ -20,7 +20,20 @@ namespace {
 // An X server of its own, on whatever display number is free.
 class VirtualDisplay {
 public:
+    // Two servers starting at once may pick the same number, and the loser dies: a few tries.
     VirtualDisplay() {
+        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) Start();
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    // Empty when no X server could be started.
+    const std::string& Name() const { return display_; }
+
+private:
+    void Start() {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -35,17 +48,20 @@ public:
         char buf[16] = {};
         const ssize_t n = pid_ > 0 ? ::read(fds[0], buf, sizeof buf - 1) : -1;
         ::close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
-    }
-    ~VirtualDisplay() {
         if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const pid_t gone = ::waitpid(pid_, nullptr, WNOHANG);
+        if (n <= 0 || gone != 0) {  // no number, or the server died
+            if (gone == 0) {
+                ::kill(pid_, SIGTERM);
+                ::waitpid(pid_, nullptr, 0);
+            }
+            pid_ = -1;
+            return;
+        }
+        display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n')));
     }
-    // Empty when no X server could be started.
-    const std::string& Name() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -70,13 +86,22 @@ TEST(WindowRun, OpensDrawsAndEndsCleanlyWhenToldToQuit) {
                 static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // A signal before SDL has set up its handlers would kill the game, not close it: wait for its window
+    // (on a loaded machine that can take seconds), then a moment of drawing.
+    const auto readLog = [&err] {
+        std::ifstream in(err);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    for (int i = 0; i < 300 && readLog().find("renderer ") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     ::kill(pid, SIGTERM);  // as closing the window does: SDL turns it into a quit
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    std::ifstream in(err);
     std::stringstream log;
-    log << in.rdbuf();
+    log << readLog();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << log.str();
     EXPECT_EQ(WEXITSTATUS(status), 0) << log.str();
     EXPECT_NE(log.str().find("renderer software"), std::string::npos) << log.str();

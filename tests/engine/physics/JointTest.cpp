@@ -55,6 +55,46 @@ TEST_F(PhysicsTest, WheelMotorsDriveTheCarToTheRight) {
     EXPECT_NEAR(BodyOf("car/body")->Velocity().x, 0, 0.05f);
 }
 
+// A car dropped hard on soft springs: unheld, its wheels ride up into the chassis; with travel limits they
+// stop at the upper one, and the car comes to rest on them whole.
+TEST_F(PhysicsTest, WheelTravelLimitsHoldAHardLanding) {
+    for (const bool limits : {false, true}) {
+        ASSERT_TRUE(Load("Empty"));
+        Spawn(R"({"name": "ground", "layer": "Ground", "position": [0, -5],
+            "components": [{"type": "BoxCollider", "size": [200, 1]}]})");
+        char json[1024];
+        std::snprintf(json, sizeof json, R"({"name": "car", "position": [0, 3], "children": [
+            {"name": "body", "components": [{"type": "Body", "mass": 3}, {"type": "BoxCollider", "size": [2, 0.4]}]},
+            {"name": "wheel", "position": [0.8, -0.5], "components": [{"type": "Body", "mass": 0.3},
+                {"type": "CircleCollider", "radius": 0.3},
+                {"type": "WheelJoint", "connectedBody": "../body", "suspensionFrequency": 1.5,
+                 "useLimits": %s, "lowerTranslation": -0.1, "upperTranslation": 0.05}]},
+            {"name": "wheel2", "position": [-0.8, -0.5], "components": [{"type": "Body", "mass": 0.3},
+                {"type": "CircleCollider", "radius": 0.3},
+                {"type": "WheelJoint", "connectedBody": "../body", "suspensionFrequency": 1.5,
+                 "useLimits": %s, "lowerTranslation": -0.1, "upperTranslation": 0.05}]}]})",
+                      limits ? "true" : "false", limits ? "true" : "false");
+        Spawn(json);
+        float up = -1, down = 1;
+        for (int i = 0; i < 180; ++i) {  // three seconds: the fall, the landing, the rest
+            Frames(1);
+            const float rel = N("car/body")->InverseTransformPoint(N("car/wheel")->Position().xy()).y + 0.5f;
+            up = std::max(up, rel);
+            down = std::min(down, rel);
+        }
+        SCOPED_TRACE(limits ? "limits" : "no limits");
+        if (limits) {
+            // The limit gives a few centimetres at the blow of a hard landing, no more.
+            EXPECT_LT(up, 0.05f + 0.05f);
+            EXPECT_GT(down, -0.1f - 0.05f);
+        } else {
+            EXPECT_GT(up, 0.2f) << "the landing should push an unheld wheel well up";
+        }
+        EXPECT_NEAR(BodyOf("car/body")->Velocity().y, 0, 0.05f) << "at rest on its wheels";
+        EXPECT_GT(N("car/body")->Position().y, -4.5f) << "above the ground";
+    }
+}
+
 TEST_F(PhysicsTest, JointLetsGoWhenSwitchedOffAndHoldsAgainWhenOn) {
     ASSERT_TRUE(Load("PhysicsJoints"));
     auto* hinge = N("bar")->GetComponent<HingeJoint>();

@@ -25,7 +25,7 @@ using engine::Rgba8;
 using engine::Sprite;
 using engine::Vec2;
 
-constexpr int kW = 120, kH = 90;
+constexpr int kFitW = 120, kFitH = 90;
 
 Sprite Pattern(int w, int h) {
     return Sprite::FromPixels(w, h, testing_support::TestPattern(w, h));
@@ -54,7 +54,7 @@ struct Draw {
 
 void Frame(Renderer& r, const Sprite& s, const std::vector<Draw>& draws) {
     r.BeginFrame(true);
-    r.FillRect({0, 0, kW, kH}, {0.3f, 0.5f, 0.7f, 1});
+    r.FillRect({0, 0, kFitW, kFitH}, {0.3f, 0.5f, 0.7f, 1});
     for (const Draw& d : draws) {
         if (d.clipped) r.PushClip({20, 15, 50, 40});
         const Vec2 pos[4] = {{d.at.x, d.at.y},
@@ -79,7 +79,7 @@ TEST(FittedDraw, ASteadySpriteLooksAsItsScaledDrawDid) {
     for (const uint32_t format :
          {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}, Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        Offscreen o(kW, kH, format);
+        Offscreen o(kFitW, kFitH, format);
         engine::RendererOptions opts;
         opts.targetFormat = format;
         Renderer r(o.Sdl(), opts);
@@ -100,7 +100,7 @@ TEST(FittedDraw, AClipOnlyHidesPartOfAFittedSprite) {
     const Draw free{{5.0f, 5.0f, 100.0f, 70.0f}, {0.8f, 1, 1, 0.7f}, false};
     Draw cut = free;
     cut.clipped = true;
-    Offscreen o(kW, kH);
+    Offscreen o(kFitW, kFitH);
     Renderer plain(o.Sdl());
     Frame(plain, s, {free});
     const auto whole = Picture(o);
@@ -114,9 +114,9 @@ TEST(FittedDraw, AClipOnlyHidesPartOfAFittedSprite) {
         // sampling from the clipped corner and shifts the picture by a part of a texel); outside, the
         // background.
         int inside = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const size_t i = static_cast<size_t>(y) * kW + x;
+        for (int y = 0; y < kFitH; ++y)
+            for (int x = 0; x < kFitW; ++x) {
+                const size_t i = static_cast<size_t>(y) * kFitW + x;
                 if (x >= 20 && x < 70 && y >= 15 && y < 55)
                     inside = std::max(inside, MaxDifference({whole[i]}, {clipped[i]}));
                 else
@@ -129,7 +129,7 @@ TEST(FittedDraw, AClipOnlyHidesPartOfAFittedSprite) {
 
 TEST(FittedDraw, ASpriteBeingScaledIsNotCopiedAndUnusedCopiesGo) {
     const Sprite s = Pattern(32, 32);
-    Offscreen o(kW, kH);
+    Offscreen o(kFitW, kFitH);
     Renderer r(o.Sdl());
     for (int i = 0; i < 40; ++i) Frame(r, s, {{{5, 5, 30.0f + i, 30.0f + i}, {1, 1, 1, 1}, false}});
     EXPECT_EQ(r.FittedCopies(), 0u) << "a new size every frame is never steady";

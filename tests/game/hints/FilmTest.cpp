@@ -82,12 +82,12 @@ TEST_P(EachHint, ItsFigureGoesWhereItsVoiceTakesTheHero) {
 }
 
 // The hints held to their level's run so far: the first chapters' (1-1 to 4-4), 9-1 to 10-4, 11-1 to 11-4,
-// the jump-only ones (14-1 to 14-4) and 15-1 to 16-4, whose films are laid out in scene tweens from that run.
+// the jump-only ones (14-1 to 14-4) and 15-1 to 17-4, whose films are laid out in scene tweens from that run.
 // A film that tells part of its level's time otherwise (an intro left out, a minute told by a bubble) stays
 // out; one that is its level's run from the start joins by its number.
 std::vector<int> FilmsOfTheWholePlay() {
     std::vector<int> out = testing_support::HintNumbers();
-    std::erase_if(out, [](int n) { return n > 16 && (n < 33 || n > 44) && (n < 53 || n > 64); });
+    std::erase_if(out, [](int n) { return n > 16 && (n < 33 || n > 44) && (n < 53 || n > 68); });
     return out;
 }
 

@@ -43,7 +43,7 @@ TEST(ChapterOrder, LevelLabels) {
     }
 }
 
-// The real game has no Level132 yet: these run over a few stand-in scenes.
+// Over a few stand-in scenes: the way on apart from the real levels, and a level that is not built.
 class ChapterNextTest : public ScreensTest {
 protected:
     std::string AssetsRoot() const override {
