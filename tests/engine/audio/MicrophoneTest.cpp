@@ -400,10 +400,6 @@ TEST_F(MicrophoneTest, MeterIsZeroUntil256SamplesAndJustAfterTheClipWraps) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A device whose samples arrive whenever the test hands them over, as a capture thread would.
 class HandedVoice : public VoiceSource {
 public:
@@ -417,8 +413,6 @@ public:
     }
     std::vector<float> arrived;
 };
-
-}  // namespace
 
 // A reading hears what the device delivered up to that moment, not only up to the frame's start: within
 // a frame, samples that came since are read too.
@@ -434,3 +428,5 @@ TEST_F(MicrophoneTest, AReadingHearsTheNewestSamplesOfALiveDevice) {
     EXPECT_NEAR(Loudness(mic), 3.0f, 1e-4) << "speech delivered after the frame began";
     EXPECT_EQ(mic.Position(), 511);
 }
+
+}  // namespace

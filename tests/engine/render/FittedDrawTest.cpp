@@ -259,7 +259,7 @@ TEST(FittedDraw, APictureOnTheBackgroundAloneIsLaidOverItBeforehand) {
     const Draw draw{{10.4f, 7.7f, 83.3f, 61.9f}, {1, 0.5f, 0.2f, 1}, false};
     for (const uint32_t format : {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        Offscreen o(kW, kH, format);
+        Offscreen o(kFitW, kFitH, format);
         engine::RendererOptions opts;
         opts.targetFormat = format;
         Renderer r(o.Sdl(), opts);
@@ -269,8 +269,8 @@ TEST(FittedDraw, APictureOnTheBackgroundAloneIsLaidOverItBeforehand) {
         // The same, but the background touched first (a pixel of its own colour at a corner).
         auto blended = [&] {
             r.BeginFrame(true);
-            r.FillRect({0, 0, kW, kH}, {0.3f, 0.5f, 0.7f, 1});
-            r.FillRect({kW - 1, kH - 1, 1, 1}, {0.3f, 0.5f, 0.7f, 1});
+            r.FillRect({0, 0, kFitW, kFitH}, {0.3f, 0.5f, 0.7f, 1});
+            r.FillRect({kFitW - 1, kFitH - 1, 1, 1}, {0.3f, 0.5f, 0.7f, 1});
             const Rect& a = draw.at;
             const Vec2 pos[4] = {{a.x, a.y}, {a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}};
             const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -156,8 +156,6 @@ TEST_F(WorldRender, WorldTextDrawsInsideItsBlock) {
     EXPECT_EQ(DarkIn(0, 320, 540, 600), 0);
 }
 
-}  // namespace
-
 // The world pass keeps its list of drawables while the tree stays as it is: every change that alters what
 // a walk finds shows in the very next picture, and changes the list does not hold (order, Z) too.
 TEST_F(WorldRender, ChangesToTheTreeShowInTheNextPicture) {
@@ -208,3 +206,5 @@ TEST_F(WorldRender, ChangesToTheTreeShowInTheNextPicture) {
         EXPECT_PRED2(Near, At(s.x, s.y), s.want) << s.what;
     }
 }
+
+}  // namespace

@@ -223,8 +223,6 @@ TEST_F(UiRender, CameraCanvasSortsWithTheWorld) {
     EXPECT_PRED2(Near, At(270, 50), kBlack) << "nothing of it in the bar";
 }
 
-}  // namespace
-
 // What painting found of each node's components is kept while the tree stays as it is: a change of the
 // tree, or of a component found, shows in the next picture.
 TEST_F(UiRender, ChangesToTheTreeShowInTheNextPicture) {
@@ -271,3 +269,5 @@ TEST_F(UiRender, ChangesToTheTreeShowInTheNextPicture) {
         EXPECT_PRED2(Near, At(270, 480), s.want) << s.what;
     }
 }
+
+}  // namespace
