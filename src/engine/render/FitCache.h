@@ -30,8 +30,9 @@ public:
     static constexpr size_t kMaxCopiesPerTexture = 8;
     // A copy is laid over a colour (Over) only if at least 1/kOverShare of it is see-through.
     static constexpr int64_t kOverShare = 4;
-    // Mapped pictures (below) kept of one texture: a ground's row of tiles is one each.
-    static constexpr size_t kMaxMappedPerTexture = 1024;
+    // Mapped pictures (below) kept of one texture: each tile of a ground on screen is one, and a slowly
+    // scrolled ground makes more at its edges; past this the oldest goes (a few MB at most).
+    static constexpr size_t kMaxMappedPerTexture = 256;
 
     // A quad of a texture MapQuad draws: its corners from the corner of the pixels it covers, their texels,
     // the size of those pixels, its tint. The same key makes the same picture wherever it is drawn.
