@@ -125,8 +125,32 @@ const Stretch kStretches[] = {
     {"chapters 15 and 16 whole: levels 57 to 60, 125 to 128 (15-8 won by a minute's wait), 61 to 64 and 133 "
      "to 136 (16-7 won on its second try), then on to chapter 17",
      15, 16, "Level65"},
+    {"chapter 17 whole: levels 65 to 68 and 129 to 132 (17-8 won by waiting out the question), then the "
+     "ending story",
+     17, 8, "EndFlash"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterFlow, ::testing::ValuesIn(kStretches));
+
+// The whole game as a new player goes through it on a fresh data folder: the intro story, the menu, the
+// chapter screen, all 136 levels in play order each won and left by "next", and the ending story after
+// the last.
+using WholeGame = ChapterFlow;
+
+TEST_F(WholeGame, FromTheIntroThroughEveryLevelToTheEnding) {
+    Open("Game");
+    ASSERT_TRUE(StepUntil("Flash", 2)) << Active();
+    ASSERT_TRUE(StepUntil("MainMenu", 60)) << "the intro story did not hand over: " << Active();
+    Step(10);  // the menu's first-visit introduction
+    Click("Canvas/Bts/play");
+    ASSERT_TRUE(StepUntil("Chapter", 2)) << Active();
+    Frames(1);
+    BeginLevel(1);
+    Click("Content/1/items/1");
+    PlayThrough(1, game::Chapter::kRows * game::Chapter::kCols);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(StepUntil("EndFlash", 1)) << "after level 132: " << Active();
+    EXPECT_EQ(game::Rms::GetOpenLevelNob(), 137) << "the progress says the last level is won too";
+}
 
 }  // namespace

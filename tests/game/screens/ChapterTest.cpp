@@ -181,20 +181,34 @@ TEST_F(ChapterScreenTest, ALevelButtonStartsItsLevelAndKeepsTheScrollPosition) {
     EXPECT_FLOAT_EQ(screen->Content()->LocalPosition().y, 812);
 }
 
-TEST_F(ChapterScreenTest, ALevelNotBuiltYetSaysSoAndStays) {
-    // The first level in play order whose scene is not built yet.
-    int open = 1;
-    while (open <= 136 && Chapter::SceneExists("Level" + std::to_string(Chapter::GetSenceNob(open)))) ++open;
-    if (open > 136) GTEST_SKIP() << "every level is built";
-    const std::string scene = std::to_string(Chapter::GetSenceNob(open));
-    const std::string button = "Content/" + std::to_string((open - 1) / 8 + 1) + "/items/" + scene;
+// The shipped game with one level's scene missing, as a damaged install would be.
+class ChapterScreenMissingLevelTest : public ChapterScreenTest {
+protected:
+    std::string AssetsRoot() const override {
+        namespace fs = std::filesystem;
+        const fs::path shipped = SHOUTY_ASSETS, root = assets.path();
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        fs::create_directories(root / "scenes");
+        for (const auto& entry : fs::directory_iterator(shipped / "scenes"))
+            if (entry.path().filename() != "Level69.json")
+                fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+        return root.string();
+    }
+    testing_support::TempDir assets;
+};
+
+TEST_F(ChapterScreenMissingLevelTest, ALevelWhoseSceneIsMissingSaysSoAndStays) {
+    const int open = 5;  // 1-5, level 69
+    const std::string button = "Content/1/items/69";
     Prefs().SetInt("levelno", open);
     Chapter::currentOpenNo = open - 1;
     OpenChapter();
     LogCapture log;
     Click(button);
     EXPECT_TRUE(Shown(button + "/soon"));
-    EXPECT_TRUE(log.Has("no scene Level" + scene + " yet"));
+    EXPECT_TRUE(log.Has("no scene Level69 yet"));
     Step(1);
     EXPECT_EQ(Active(), "Chapter");
     EXPECT_EQ(Chapter::currentOpenNo, open - 1);
