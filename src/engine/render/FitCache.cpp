@@ -259,12 +259,13 @@ const TextureFit* FitCache::Mapped(SDL_Texture* tex, const MapKey& key, int64_t 
     return m->fit.tex ? &m->fit : nullptr;
 }
 
-void FitCache::KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format) {
+void FitCache::KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format,
+                          bool upright) {
     auto t = byTexture_.find(tex);
     if (t == byTexture_.end()) return;
     std::vector<MappedCopy>& list = t->second.mapped;
     auto m = std::find_if(list.begin(), list.end(), [&](const MappedCopy& x) { return x.key == key; });
-    if (m == list.end() || m->tried || m->streak < kSteadyFrames) return;
+    if (m == list.end() || m->tried || (!upright && m->streak < kSteadyFrames)) return;
     m->tried = true;
     const int w = key.w, h = key.h;
     if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return;

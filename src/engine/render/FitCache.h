@@ -72,8 +72,9 @@ public:
     // null until then.
     const TextureFit* Mapped(SDL_Texture* tex, const MapKey& key, int64_t frame);
     // Hands over the picture just mapped for `key` (key.w x key.h pixels in `format`): kept when
-    // Mapped has found the quad steady.
-    void KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format);
+    // Mapped has found the quad steady, or at once for an `upright` quad (a tile, which seldom moves but
+    // by whole pixels, and then its picture is the same).
+    void KeepMapped(SDL_Texture* tex, const MapKey& key, const uint32_t* px, uint32_t format, bool upright);
     // Frees copies and pixels last asked for before `frame`.
     void Evict(int64_t frame);
     size_t Copies() const;

@@ -80,7 +80,9 @@ bool Renderer::DrawMapped(SDL_Texture* tex, const Vec2 (&pos)[4], const Vec2 (&u
     }
     mapPx_.resize(static_cast<size_t>(region.w) * region.h);
     MapQuad(*texels, at, uv, tint, region, mapPx_.data());
-    fits_->KeepMapped(tex, key, mapPx_.data(), texels->format);
+    const bool upright =
+        pos[0].y == pos[1].y && pos[1].x == pos[2].x && pos[2].y == pos[3].y && pos[3].x == pos[0].x;
+    fits_->KeepMapped(tex, key, mapPx_.data(), texels->format, upright);
     const SDL_Rect part{0, 0, region.w, region.h};
     Clear();
     // The turned picture made on the CPU, then blended in one straight copy.
