@@ -67,9 +67,8 @@ public:
     // A tracked texture's own pixels, read back the first time they are asked for (a turned sprite is
     // drawn from them); null for textures not tracked, or if they can't be read.
     const Texels* Pixels(SDL_Texture* tex, int64_t frame);
-    // The picture MapQuad made for `key` of a tracked texture, kept once the quad has been drawn so
-    // kSteadyFrames frames running (a ground's tiles), to be copied one to one instead of mapped again;
-    // null until then.
+    // The picture MapQuad made for `key` of a tracked texture, once KeepMapped has kept it (a ground's
+    // tiles), to be copied one to one instead of mapped again; null until then.
     const TextureFit* Mapped(SDL_Texture* tex, const MapKey& key, int64_t frame);
     // Hands over the picture just mapped for `key` (key.w x key.h pixels in `format`): kept when
     // Mapped has found the quad steady, or at once for an `upright` quad (a tile, which seldom moves but
