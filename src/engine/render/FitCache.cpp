@@ -37,7 +37,7 @@ bool UnpackParts(const std::vector<uint8_t>& in, TextureFit& fit) {
         at += sizeof n;
         if ((in.size() - at) / sizeof(SDL_Rect) < n) return false;
         rects->resize(n);
-        std::memcpy(rects->data(), in.data() + at, n * sizeof(SDL_Rect));
+        if (n) std::memcpy(rects->data(), in.data() + at, n * sizeof(SDL_Rect));  // an empty list has no data
         at += n * sizeof(SDL_Rect);
     }
     const auto inside = [&](const SDL_Rect& r) {
